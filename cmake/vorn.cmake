@@ -32,16 +32,21 @@ function(vorn_library name)
   endif()
 endfunction()
 
-# vorn_tests(NAME [DEPS ...]): tests/NAME/*.cpp as one GoogleTest executable NAME_tests.
+# vorn_tests(NAME [DEPS ...]): every tests/NAME/*_test.cpp is one GoogleTest executable, linked with
+# the shared helpers in tests/NAME/support/*.cpp, so that each concept's tests build on their own.
 function(vorn_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp")
-  if(NOT srcs)
-    return()
-  endif()
-  add_executable(${name}_tests ${srcs})
-  target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
-  target_compile_definitions(${name}_tests PRIVATE
-    VORN_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VORN_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
-  gtest_discover_tests(${name}_tests WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" DISCOVERY_TIMEOUT 60)
+  file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*_test.cpp")
+  file(GLOB support CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${name}/support/*.cpp")
+  foreach(t IN LISTS tests)
+    get_filename_component(base "${t}" NAME_WE)
+    set(exe ${name}_${base})
+    add_executable(${exe} "${t}" ${support})
+    target_include_directories(${exe} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+    target_link_libraries(${exe} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+    target_compile_definitions(${exe} PRIVATE
+      VORN_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VORN_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+      VORN_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    gtest_discover_tests(${exe} WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" DISCOVERY_TIMEOUT 60)
+  endforeach()
 endfunction()
