@@ -1,0 +1,76 @@
+#pragma once
+// One terminal session: the emulation state of a Terminal plus the shell on a pseudo-terminal,
+// the reader thread that moves bytes between them, and the bytes typed for the shell.
+
+#include "core/terminal.h"
+#include "platform/lock.h"
+#include "platform/notifier.h"
+#include "platform/thread.h"
+
+#include <atomic>
+#include <cstdint>
+
+namespace vorn {
+
+// Notifications posted to the session's Notifier; lParam is always the Tty.
+constexpr uint32_t kMsgEnded = 1034;       // the shell's side closed; the reader thread has ended
+constexpr uint32_t kMsgRedraw = 1035;      // notifyBits 0x01: the screens changed
+constexpr uint32_t kMsgTitle = 1036;       // 0x02: title changed
+constexpr uint32_t kMsgFontRequest = 1037; // 0x04: wParam = fontRequest
+constexpr uint32_t kMsgResizeRequest = 1038; // 0x08: wParam = resizeRequest
+constexpr uint32_t kMsgMoveRequest = 1039; // 0x10: wParam = moveRequest
+
+// Modifier byte passed with keys and mouse reports.
+constexpr unsigned kModShift = 0x01;
+constexpr unsigned kModCtrl = 0x02;
+constexpr unsigned kModAlt = 0x04;
+constexpr unsigned kModCapsLock = 0x08;
+
+struct Tty : Terminal {
+    Tty();
+    ~Tty(); // runs destroyTty() if the session was not destroyed yet
+    Tty(const Tty&) = delete;
+    Tty& operator=(const Tty&) = delete;
+
+    int32_t childPid = -1;
+    int32_t masterFd = -1;
+    Event* stopEvent = nullptr;
+    Thread* readerThread = nullptr;
+    Lock lock;
+    // Written by the GUI thread without the lock, read by the reader thread.
+    std::atomic<Notifier*> notifyWindow{nullptr};
+
+    // Starts argv (NULL-terminated; null or empty for the user's shell) on a new pseudo-terminal
+    // and the reader thread. False on failure; the caller then destroys the session.
+    bool startTty(Notifier* notifier, const char* const* argv);
+    // Stops the reader thread, ends a shell that still runs, closes the master. Idempotent.
+    void destroyTty();
+
+    // Posts the notifications of a bit set (0x01 .. 0x10), lowest bit first. Any thread.
+    void notify(uint8_t bits);
+    // The receiver of kMsgRedraw calls this when it takes the message: until then no further
+    // redraw is posted, so a fast stream cannot flood the receiver's queue.
+    void redrawHandled() { redrawPosted_.store(false); }
+
+    // Bytes for the shell, in outputEncoding, appended to writeQueue. Caller holds lock.
+    void putChar(char16_t u);
+    void putText(const char16_t* text); // NUL-terminated; CR dropped, LF sent as CR
+    void sendFormatted(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    uint8_t sendKey(unsigned virtualKey, unsigned modifiers); // returns notifyBits
+    uint8_t typeChar(char16_t u);                             // returns notifyBits
+    bool sendMouseReport(int button, int column, int row, bool pressed, unsigned modifiers);
+
+    // The reader thread's body; runs until the shell's side closes or stopEvent is set.
+    void readerLoop();
+
+private:
+    void postBits(Notifier* to, uint8_t bits);
+    void wakeReader();
+    void scrollToBottom();
+
+    Event* wakeEvent_ = nullptr; // ends the reader's wait early when bytes are queued
+    std::atomic<bool> redrawPosted_{false};
+    bool destroyed_ = false;
+};
+
+} // namespace vorn
