@@ -1,0 +1,89 @@
+#pragma once
+// The emulation state of one session: its two screens, the mode word, the character set, the
+// queues between the shell and the emulator, the title and what the last parse asks the window
+// to do. The session (session/tty.h) derives from it and adds the child process, the reader
+// thread and the lock; everything here is guarded by that lock.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/queue.h"
+#include "core/screen.h"
+
+namespace vorn {
+
+// Bits of Terminal::modes.
+constexpr uint32_t MODE_STORED3 = 0x1;         // DEC mode 3, stored
+constexpr uint32_t MODE_STORED40 = 0x2;        // DEC mode 40, stored
+constexpr uint32_t MODE_REVERSE_VIDEO = 0x4;   // DEC mode 5
+constexpr uint32_t MODE_STORED6 = 0x8;         // DEC mode 6, stored
+constexpr uint32_t MODE_ALTERNATE = 0x10;      // DEC modes 47, 1047, 1049
+constexpr uint32_t MODE_STORED7 = 0x20;        // DEC mode 7, stored
+constexpr uint32_t MODE_APP_CURSOR = 0x40;     // DEC mode 1
+constexpr uint32_t MODE_APP_KEYPAD = 0x80;     // DEC mode 66, ESC =, ESC >
+constexpr uint32_t MODE_BS_AS_DEL = 0x100;     // DEC mode 67, option bsAsDel
+constexpr uint32_t MODE_STORED35 = 0x200;      // DEC mode 35, stored
+constexpr uint32_t MODE_CURSOR_VISIBLE = 0x400; // DEC mode 25
+constexpr uint32_t MODE_MOUSE_X10 = 0x800;     // DEC mode 9
+constexpr uint32_t MODE_MOUSE = 0x1000;        // DEC modes 1000 to 1003
+constexpr uint32_t MODE_SCROLL_ON_OUTPUT = 0x2000;   // DEC mode 1010, option scrollTtyOutput
+constexpr uint32_t MODE_SCROLL_ON_KEYPRESS = 0x4000; // DEC mode 1011, option scrollTtyKeypress
+constexpr uint32_t MODE_STORED4 = 0x8000;      // DEC mode 4, stored
+constexpr uint32_t MODE_VT52 = 0x10000;        // DEC mode 2
+
+// Bits of Terminal::notifyBits.
+constexpr uint8_t NOTIFY_REDRAW = 0x01;
+constexpr uint8_t NOTIFY_TITLE = 0x02;
+constexpr uint8_t NOTIFY_FONT = 0x04;
+constexpr uint8_t NOTIFY_RESIZE = 0x08;
+constexpr uint8_t NOTIFY_MOVE = 0x10;
+
+// What the parser is skipping when an unfinished sequence grew too long to keep queued
+// (see feedParser): the rest of it is thrown away as it arrives.
+enum class ParserDiscard : uint8_t {
+    none,
+    controlSequence, // ESC [ ...: up to its final code unit
+    commandNumber,   // ESC ] digits: up to ";" (then commandString) or another code unit (kept)
+    commandString,   // the string of ESC ] n ; or ESC P: up to its terminator
+};
+
+struct Terminal {
+    Terminal() = default;
+    Terminal(const Terminal&) = delete; // currentScreen points into the object itself
+    Terminal& operator=(const Terminal&) = delete;
+    virtual ~Terminal() = default;
+
+    Screen* currentScreen = &primaryScreen;
+    Screen primaryScreen;
+    Screen alternateScreen;
+    uint8_t outputEncoding = 1;  // ENC_SJIS
+    uint8_t inputEncodings = 7;  // ENC_SJIS | ENC_EUCJP | ENC_UTF8
+    bool cjkWidth = true;
+    bool useBell = true;
+    uint32_t modes = MODE_CURSOR_VISIBLE | MODE_SCROLL_ON_KEYPRESS;
+    uint8_t designatedSet = 0; // G0: 0 ASCII, 1 JIS X 0201 katakana, 2 JIS X 0208
+    uint8_t notifyBits = 0;
+    uint8_t fontRequest = 0;
+    uint32_t resizeRequest = 0; // columns << 16 | rows
+    uint32_t moveRequest = 0;   // x << 16 | y
+    CodeQueue decodedQueue;
+    ByteQueue writeQueue;
+    std::u16string title = u"vorn";
+
+    // Parser state kept between batches. Only an overlong unfinished sequence leaves any.
+    ParserDiscard discard = ParserDiscard::none;
+    bool discardAfterEsc = false;  // commandString: the last code unit skipped was ESC
+    std::vector<int32_t> csiParams; // scratch, reused so that parsing allocates nothing
+
+    // BEL when useBell; the session points it at the platform beep.
+    void (*beepHook)() = nullptr;
+
+    // op 'h' or 's' sets bits, 'l' or 'r' clears them, 't' sets them when none is set and clears
+    // them otherwise; a change of exactly MODE_ALTERNATE switches currentScreen.
+    void setMode(char op, uint32_t bits);
+    // Terminal reset: the menu's reset is (true, true), ESC c is (true, false).
+    void resetTty(bool full, bool clearQueues);
+};
+
+} // namespace vorn
