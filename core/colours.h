@@ -1,0 +1,54 @@
+#pragma once
+// The colour set every window draws with, and the rule that gives one run of cells its colours.
+// Colours are COLORREF values (0x00BBGGRR) held as plain integers, so this header stays free of
+// Win32; no colour of the set is ever 0, pure black being 0x010000.
+
+#include <cstdint>
+
+namespace vorn {
+
+using Colour = uint32_t;
+
+// Bits of a run key beyond the cell's own attribute bits 0x01-0x3F.
+constexpr uint16_t RUN_SELECTED = 0x4000;
+constexpr uint16_t RUN_CURSOR = 0x8000;
+
+// The renderer's flag word.
+constexpr uint32_t RENDER_IME_OPEN = 0x1;
+constexpr uint32_t RENDER_CURSOR_VISIBLE = 0x2;
+constexpr uint32_t RENDER_REVERSE_VIDEO = 0x4;
+
+struct ColourSet {
+  Colour foreground = 0;
+  Colour background = 0;
+  Colour cursorText = 0;
+  Colour cursorColor = 0;
+  Colour imeCursorText = 0;
+  Colour cursorImeColor = 0;
+  Colour selectText = 0;
+  Colour selectColor = 0;
+  Colour colorBD = 0;
+  Colour colorUL = 0;
+  Colour colorRV = 0;
+  bool colorBDMode = false;
+  bool colorULMode = false;
+  bool colorRVMode = false;
+  Colour palette[256] = {};
+};
+
+struct RunColours {
+  Colour text = 0;
+  Colour back = 0;
+  bool opaque = false;  // false: the window's own background shows through
+};
+
+// The built-in colours and the whole palette: the 16 basic colours, the 6x6x6 cube, the grey ramp.
+void buildPalette(ColourSet& colourSet);
+
+// Of a and b, the one whose brightness (R + G + B) differs more from c; a on a tie.
+Colour contrastColor(Colour a, Colour b, Colour c);
+
+RunColours chooseRunColors(const ColourSet& colourSet, uint16_t key, uint8_t fgIndex, uint8_t bgIndex,
+                           uint32_t flags);
+
+}  // namespace vorn

@@ -1,0 +1,48 @@
+#include <windows.h>
+
+#include "resources/resource.h"
+#include "skin/about.h"
+
+namespace vorn {
+
+namespace {
+
+// The template puts the dialog at (0, 0) of its owner's client area, which lies partly off the
+// screen when the owner does; the dialog is moved back onto the work area.
+void placeDialog(HWND dialog) {
+  RECT frame;
+  RECT work;
+  if (!GetWindowRect(dialog, &frame) || !SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) return;
+  int32_t x = frame.left;
+  int32_t y = frame.top;
+  keepOnScreen(x, y, frame.right - frame.left, frame.bottom - frame.top,
+               ScreenRect{work.left, work.top, work.right, work.bottom});
+  if (x != frame.left || y != frame.top)
+    SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG:
+      SetDlgItemTextW(dialog, IDC_ABOUT_LICENCE, reinterpret_cast<const WCHAR*>(kAboutLicence));
+      placeDialog(dialog);
+      return TRUE;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+        EndDialog(dialog, 0);
+        return TRUE;
+      }
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace
+
+void showAboutDialog(void* owner) {
+  DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_ABOUT), static_cast<HWND>(owner),
+                  aboutDialogProc, 0);
+}
+
+}  // namespace vorn
