@@ -1,0 +1,88 @@
+#include "platform/pty.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+#if defined(__linux__) || defined(__CYGWIN__)
+#include <pty.h>
+#else
+#include <util.h>
+#endif
+
+namespace vorn {
+
+bool spawnOnPty(const char* const* argv, PtyChild& child)
+{
+    child = PtyChild();
+    // Only async-signal-safe calls may run in the child of a threaded process: everything it needs
+    // is prepared before the fork.
+    sigset_t none;
+    sigemptyset(&none);
+    int master = -1;
+    pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+    if (pid < 0)
+        return false;
+    if (pid == 0) {
+        signal(SIGCHLD, SIG_DFL);
+        signal(SIGPIPE, SIG_DFL);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        execvp(argv[0], const_cast<char* const*>(argv));
+        _exit(0);
+    }
+    int flags = fcntl(master, F_GETFL);
+    fcntl(master, F_SETFL, flags | O_NONBLOCK);
+    fcntl(master, F_SETFD, FD_CLOEXEC);
+    child.pid = pid;
+    child.masterFd = master;
+    return true;
+}
+
+PtyRead readPty(int fd, unsigned char* buffer, size_t size, size_t& got)
+{
+    got = 0;
+    for (;;) {
+        ssize_t n = read(fd, buffer, size);
+        if (n > 0) {
+            got = static_cast<size_t>(n);
+            return PtyRead::Data;
+        }
+        if (n == 0)
+            return PtyRead::Closed;
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            return PtyRead::Empty;
+        // EIO once the slave side is gone; any other error would repeat on every cycle.
+        return PtyRead::Closed;
+    }
+}
+
+size_t writePty(int fd, const unsigned char* bytes, size_t size)
+{
+    for (;;) {
+        ssize_t n = write(fd, bytes, size);
+        if (n >= 0)
+            return static_cast<size_t>(n);
+        if (errno != EINTR)
+            return 0;
+    }
+}
+
+bool setPtySize(int fd, unsigned rows, unsigned columns)
+{
+    struct winsize ws = {};
+    ws.ws_row = static_cast<unsigned short>(rows > 0xFFFF ? 0xFFFF : rows);
+    ws.ws_col = static_cast<unsigned short>(columns > 0xFFFF ? 0xFFFF : columns);
+    return ioctl(fd, TIOCSWINSZ, &ws) == 0;
+}
+
+void closeDescriptor(int fd)
+{
+    if (fd >= 0)
+        close(fd);
+}
+
+} // namespace vorn

@@ -1,0 +1,37 @@
+#pragma once
+// The shell's pseudo-terminal: the child is started on the slave side, the parent keeps the master,
+// non-blocking and closed on exec.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vorn {
+
+struct PtyChild {
+    int32_t pid = -1;
+    int32_t masterFd = -1;
+};
+
+// Starts argv[0] (searched in PATH) with argv on a new pseudo-terminal. argv is NULL-terminated
+// with at least one element. The child gets the default action for SIGCHLD and SIGPIPE and no
+// blocked signal, and exits with status 0 when the program cannot be executed. False when no
+// pseudo-terminal or process could be made.
+bool spawnOnPty(const char* const* argv, PtyChild& child);
+
+enum class PtyRead {
+    Data,   // bytes were read
+    Empty,  // nothing to read now
+    Closed, // the other side closed (end of file, or the read error Linux reports for it)
+};
+// One non-blocking read of at most size bytes; got is set to the count read.
+PtyRead readPty(int fd, unsigned char* buffer, size_t size, size_t& got);
+
+// One non-blocking write; the count accepted (0 when none could be).
+size_t writePty(int fd, const unsigned char* bytes, size_t size);
+
+// Tells the terminal (and the foreground process group) its size in cells.
+bool setPtySize(int fd, unsigned rows, unsigned columns);
+
+void closeDescriptor(int fd);
+
+} // namespace vorn
