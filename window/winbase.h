@@ -1,0 +1,123 @@
+#pragma once
+// The terminal window class tree. One window class, "vornWindowClass", serves every terminal window
+// and the application's hidden root window; routeMessage finds the object bound to an HWND and
+// hands it the message through the virtual windowProc. Window kinds differ only by overriding the
+// virtual operations below, whose order is a contract shared by every subclass.
+
+#include <windows.h>
+
+#include <cstdint>
+
+namespace vorn {
+
+class App;
+struct Tty;
+struct FontSet;
+
+// Also the name the root window is created with.
+constexpr const WCHAR* kWindowClassName = L"vornWindowClass";
+
+class WinClassBase {
+public:
+    WinClassBase() = default;
+    WinClassBase(const WinClassBase&) = delete;
+    WinClassBase& operator=(const WinClassBase&) = delete;
+    virtual ~WinClassBase() = default;
+    virtual LRESULT windowProc(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+};
+
+// Registers "vornWindowClass" with a solid background brush of colour background (a COLORREF).
+bool registerWindowClass(COLORREF background);
+// The class's window procedure: binds the object given as creation parameter at WM_CREATE.
+LRESULT CALLBACK routeMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+class WinBase : public WinClassBase {
+public:
+    explicit WinBase(App* owner);
+    ~WinBase() override;
+
+    // The virtual operations, in their fixed order.
+    LRESULT windowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    virtual void refresh();
+    virtual void pasteText(const WCHAR* text);
+    virtual void dropFiles(HDROP drop, bool swapPathStyle);
+    virtual DWORD windowStyle();
+    virtual DWORD windowExStyle();
+    virtual void frameInsets(RECT* out, DWORD style, DWORD exStyle);
+    virtual void cellsToWindowSize(int& widthOrColumns, int& heightOrRows);
+    virtual void windowSizeToCells(unsigned& width, unsigned& height);
+    virtual void clientToCell(int& x, int& y);
+    virtual void cellToClient(int& x, int& y);
+    virtual void copySelection();
+    virtual void pasteClipboard();
+    virtual void showPopupMenu(int column, int row, bool atMouse);
+    virtual void buildMenu(HMENU menu, int position);
+    virtual uint8_t modifierState();
+    virtual void onCreate(const CREATESTRUCTW* createStruct);
+    virtual void onNcDestroy();
+    virtual void onClose();
+    virtual void onActivate(UINT state, BOOL minimized, HWND otherWindow);
+    virtual void onWindowPosChanging(WINDOWPOS* position);
+    virtual void onKeyDown(UINT virtualKey, LPARAM lParam, bool system);
+    virtual void onImeChar(WCHAR ch);
+    virtual void onVScroll(int code, int amount, bool redraw);
+    virtual void onMouseWheel(int notches);
+    virtual void onMouseMove(int x, int y);
+    virtual void onLButtonDown(int x, int y);
+    virtual void onLButtonUp(int x, int y);
+    virtual void onMButtonDown(int x, int y);
+    virtual void onMButtonUp(int x, int y);
+    virtual void onRButtonDown(int x, int y);
+    virtual void onRButtonUp(int x, int y);
+    virtual void updateImeFont();
+    virtual void onImeStartComposition();
+    virtual void onImeNotify(WPARAM wParam, LPARAM lParam);
+    virtual void onPaint();
+    virtual bool onCommand(uint16_t id);
+
+    // Makes the Win32 window for tty (x, y: screen pixels or CW_USEDEFAULT). False when tty is
+    // null or the window cannot be made; the creator then deletes the object.
+    bool createWindowFor(Tty* shown, uint32_t index, int x, int y, bool first);
+    // Shows another session; null destroys the window.
+    void attachTty(Tty* shown);
+
+    // Requests of the shown session, forwarded by the root window.
+    void changeFont(uint32_t index, bool keepOnScreen);
+    void resizeToCells(unsigned columns, unsigned rows);
+    void moveTo(int x, int y);
+
+    HWND hwnd = nullptr;
+    HMENU popupHandle = nullptr;
+    int32_t posX = 0;
+    int32_t posY = 0;
+    uint8_t zOrderMode = 0;
+    int32_t windowWidth = 0;
+    int32_t windowHeight = 0;
+    RECT insets = {0, 0, 0, 0};
+    App* app;
+    Tty* tty = nullptr;
+    FontSet* fontSet = nullptr;
+    uint32_t fontIndex = 0;
+    int32_t lineSpace = 0;
+    int32_t borderLeft = 1;
+    int32_t borderTop = 1;
+    int32_t borderRight = 1;
+    int32_t borderBottom = 1;
+    bool scrollHide = false;
+    bool scrollRight = false;
+    bool active = false;
+    bool imeOpen = false;
+    bool leftDown = false;
+    int8_t clickCount = 0;
+    int32_t lastClickX = 0;
+    int32_t lastClickY = 0;
+    uint32_t lastClickTime = 0;
+
+protected:
+    // The frame-metrics change of WM_SETTINGCHANGE: keep the cell grid under the new frame.
+    void onSettingChange(WPARAM wParam);
+    // The window menu of WM_INITMENUPOPUP: rebuild the program's items after Close.
+    void onInitMenuPopup(HMENU menu, LPARAM lParam);
+};
+
+} // namespace vorn
