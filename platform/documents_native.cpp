@@ -1,0 +1,7 @@
+#include "platform/documents.h"
+
+namespace vorn {
+
+std::string documentsFolder() { return std::string(); }
+
+} // namespace vorn
