@@ -1,0 +1,57 @@
+#pragma once
+// The escape-sequence parser: applies the decoded shell output queued in a Terminal's
+// decodedQueue to its current screen, its modes and its title, and queues the replies to the
+// shell's queries in writeQueue.
+//
+// Every dispatcher below works on the code units of decodedQueue from a position, which it
+// advances past the item it read. When the queue ends inside the item it reports incomplete
+// and changes nothing at all, so that the item can be read again from its start once more
+// output has arrived. The caller holds the session's lock.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/terminal.h"
+
+namespace vorn {
+
+enum class ParseResult : uint8_t { complete, incomplete };
+
+// An unfinished item longer than this many code units is not kept waiting in the queue: it is
+// consumed and the rest of it is skipped as it arrives, without effect (see feedParser).
+constexpr size_t kMaxPendingItem = 4096;
+
+// Parses decodedQueue as far as complete items go and removes what it read; an unfinished item
+// stays at the front. Sets notifyBits for this batch (NOTIFY_REDRAW when anything was read).
+void feedParser(Terminal& t);
+
+// One item from pos: a printable character, a C0 control or an escape sequence.
+ParseResult dispatchItem(Terminal& t, size_t& pos);
+
+// After ESC (pos is past the ESC), in ANSI and in VT52 mode.
+ParseResult dispatchEsc(Terminal& t, size_t& pos);
+ParseResult dispatchVt52(Terminal& t, size_t& pos);
+
+// After ESC [.
+ParseResult dispatchCsi(Terminal& t, size_t& pos);
+// The control functions of a control sequence without marker, by final code unit.
+void dispatchCsiFinal(Terminal& t, char16_t final, const std::vector<int32_t>& params);
+void applySgr(Screen& screen, const std::vector<int32_t>& params);
+void applyDecModes(Terminal& t, char16_t final, const std::vector<int32_t>& params);
+void windowOp(Terminal& t, const std::vector<int32_t>& params);
+
+// Strings: readString collects the string at pos up to and including its terminator.
+ParseResult readString(Terminal& t, size_t& pos, std::u16string& text);
+ParseResult dispatchOsc(Terminal& t, size_t& pos); // after ESC ]
+ParseResult dispatchDcs(Terminal& t, size_t& pos); // after ESC P
+
+// Skips the rest of an item that grew too long (Terminal::discard) from pos; true when its end
+// was found, false when the queue ended first.
+bool skipDiscarded(Terminal& t, size_t& pos);
+
+// printf-style reply to the shell, at most 254 characters, each queued in outputEncoding.
+void queueReply(Terminal& t, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+} // namespace vorn
