@@ -21,10 +21,10 @@ constexpr uint32_t kMsgResizeRequest = 1038; // 0x08: wParam = resizeRequest
 constexpr uint32_t kMsgMoveRequest = 1039; // 0x10: wParam = moveRequest
 
 // Modifier byte passed with keys and mouse reports.
-constexpr unsigned kModShift = 0x01;
-constexpr unsigned kModCtrl = 0x02;
-constexpr unsigned kModAlt = 0x04;
-constexpr unsigned kModCapsLock = 0x08;
+constexpr unsigned kModifierShift = 0x01;
+constexpr unsigned kModifierCtrl = 0x02;
+constexpr unsigned kModifierAlt = 0x04;
+constexpr unsigned kModifierCapsLock = 0x08;
 
 struct Tty : Terminal {
     Tty();
