@@ -1,0 +1,179 @@
+#pragma once
+// Cells, lines and screens: what a terminal shows and remembers. One Screen keeps its scrollback
+// and its page in a single list of Lines, oldest first; the page is the last pageH of them and the
+// view starts at list index pageTop. Every operation below clamps what it is given and never fails.
+// The caller holds the session's lock.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace vorn {
+
+constexpr uint16_t ATTR_BOLD = 0x01;
+constexpr uint16_t ATTR_UNDERLINE = 0x02;
+constexpr uint16_t ATTR_BLINK = 0x04;
+constexpr uint16_t ATTR_REVERSE = 0x08;
+constexpr uint16_t ATTR_FG = 0x10;
+constexpr uint16_t ATTR_BG = 0x20;
+constexpr uint16_t ATTR_WIDE = 0x40;       // left half of a double-width character
+constexpr uint16_t ATTR_WIDE_RIGHT = 0x80; // right half: same ch, neither drawn nor copied
+
+// The renderer's run key only; never stored in a Cell.
+constexpr uint16_t RUN_SELECTED = 0x4000;
+constexpr uint16_t RUN_CURSOR = 0x8000;
+
+struct Cell {
+    uint16_t ch;
+    uint16_t attr;
+    uint8_t fg; // meaningful with ATTR_FG
+    uint8_t bg; // meaningful with ATTR_BG
+};
+
+inline bool operator==(const Cell& a, const Cell& b)
+{
+    return a.ch == b.ch && a.attr == b.attr && a.fg == b.fg && a.bg == b.bg;
+}
+inline bool operator!=(const Cell& a, const Cell& b) { return !(a == b); }
+
+// Every fill, erase, lengthening and new Line uses exactly this cell.
+constexpr Cell kBlankCell{0x20, 0, 0, 0};
+
+// An owned, contiguous array of cells, linked into its Screen's list. A column at or beyond
+// cells.size() reads as kBlankCell (scrollback Lines keep the width they left the page with).
+struct Line {
+    std::vector<Cell> cells;
+    Line* prev = nullptr;
+    Line* next = nullptr;
+};
+
+// The doubly linked list of a Screen's Lines, oldest first.
+struct LineList {
+    Line* first = nullptr;
+    Line* last = nullptr;
+    uint32_t count = 0;
+};
+
+// A column value meaning "to the end of the line" for touchSelection.
+constexpr uint32_t kWholeLine = UINT32_MAX;
+
+// Largest page a resize accepts: far beyond any window, small enough to allocate.
+constexpr uint32_t kMaxPageColumns = 4096;
+constexpr uint32_t kMaxPageRows = 4096;
+
+// Units of selectExtend.
+constexpr uint32_t SELECT_CHAR = 0;
+constexpr uint32_t SELECT_WORD = 1;
+constexpr uint32_t SELECT_LINE = 2;
+
+struct Screen {
+    Screen();
+    ~Screen();
+    Screen(const Screen&) = delete; // Lines and references into them are owned here
+    Screen& operator=(const Screen&) = delete;
+
+    LineList lines;
+    uint32_t curX = 0;
+    uint32_t curY = 0;
+    uint32_t savedX = 0;
+    uint32_t savedY = 0;
+    Line* curLine = nullptr; // the Line at page row curY
+    uint32_t pageW = 1;
+    uint32_t pageH = 1;
+    uint32_t pageTop = 0;   // list index of the first displayed Line
+    uint32_t saveLines = 0; // most scrollback Lines kept above the page
+    uint16_t curAttr = 0;
+    uint8_t curFg = 0;
+    uint8_t curBg = 0;
+    bool wrapPending = false;
+    bool insertMode = false;
+    uint32_t region_top = 0;
+    uint32_t region_btm = 0; // 0: no region
+    Line* sel_topLine = nullptr;
+    Line* sel_btmLine = nullptr;
+    uint32_t sel_topX = 0;
+    uint32_t sel_btmX = 0; // exclusive; pageW means to the end of the line
+    uint32_t sel_anchorX = 0;
+    uint32_t sel_anchorLine = 0;
+
+    uint32_t nbLines() const { return lines.count; }
+    bool hasRegion() const { return region_btm != 0; }
+    bool hasSelection() const { return sel_topLine != nullptr; }
+
+    // The Line at a list index, or null when index >= nbLines().
+    Line* lineAt(uint32_t index);
+    const Line* lineAt(uint32_t index) const;
+    // The Line at page row y (null past the page).
+    Line* pageLine(uint32_t y);
+    const Line* pageLine(uint32_t y) const;
+    // The list index of a Line; -1 for null, -2 when it is not in lines.
+    int64_t indexOf(const Line* line) const;
+
+    // Drops the oldest Lines beyond saveLines once saveLines has been set.
+    void applySaveLines();
+    // Diagnostic print of the state and of every broken invariant, to stderr by default.
+    void dumpScreen() const;
+    void dumpScreen(std::FILE* out) const;
+
+    // Writing and the cursor.
+    void writeChar(uint16_t ch, uint16_t attr);
+    void setCol(uint32_t x);
+    void moveCol(int32_t n);
+    void setRow(uint32_t y);
+    void moveRow(int32_t n);
+    void tab(int32_t n);
+    void saveCursor();
+    void restoreCursor();
+
+    // Line feed, reverse line feed and scrolling.
+    void index();
+    void reverseIndex();
+    void scrollRegion(int32_t n);
+    void insertLines(uint32_t a);
+    void deleteLines(uint32_t a);
+    void setRegion(uint32_t top, uint32_t bottom);
+
+    // Editing on the cursor's Line and erasing.
+    void insertChars(uint32_t a);
+    void deleteChars(uint32_t a);
+    void eraseChars(uint32_t a);
+    void eraseLine(uint32_t mode);
+    void eraseDisplay(uint32_t mode);
+
+    // Page size; keeps the cursor on its Line and never reflows.
+    void resize(uint32_t w, uint32_t h);
+
+    // This Screen's part of the terminal reset: no region, no insert mode, the six attribute bits
+    // cleared (colours kept); a full reset also homes the cursor and erases the page.
+    void resetScreen(bool full);
+
+    // Selection. Columns of touchSelection are inclusive; kWholeLine for the whole line.
+    void touchSelection(const Line* line, uint32_t from, uint32_t to);
+    void selectStart(int32_t x, int32_t y);
+    bool selectExtend(int32_t x, int32_t y, uint32_t unit);
+    void selectionText(std::u16string& out) const;
+    void clearSelection();
+
+private:
+    Line* takeLine();               // a Line of pageW blank cells, from spare storage when it can
+    void removeLine(Line* line);    // unlinks under the removal rule and keeps the storage as spare
+    void unlinkLine(Line* line);    // the removal rule, without disposing of the Line
+    void linkAfter(Line* line, Line* after);   // after null: at the front
+    void linkBefore(Line* line, Line* before); // before null: at the end
+    void addBottomLine();
+    void blankLine(Line* line);     // pageW blank cells
+    void fitLine(Line* line, uint32_t w);
+
+    std::vector<Line*> spare_;
+};
+
+// Walking a Screen's list without naming its links.
+inline const Line* nextLine(const Screen&, const Line* line) { return line ? line->next : nullptr; }
+inline const Line* prevLine(const Screen&, const Line* line) { return line ? line->prev : nullptr; }
+inline uint32_t lineLength(const Line& line) { return static_cast<uint32_t>(line.cells.size()); }
+inline const Cell* lineCells(const Line& line) { return line.cells.data(); }
+// The cell at a column, blank beyond the Line's end.
+inline Cell cellOf(const Line& line, uint32_t x) { return x < line.cells.size() ? line.cells[x] : kBlankCell; }
+
+} // namespace vorn
