@@ -1,4 +1,15 @@
+// Winelib compilers define _WIN32 and make __cdecl the Microsoft calling convention, but the
+// libpng they link against is the host's, built for the host's convention: its declarations must
+// not pick up the Windows one.
+#if defined(__WINE__)
+#pragma push_macro("__cdecl")
+#undef __cdecl
+#define __cdecl
 #include <png.h>
+#pragma pop_macro("__cdecl")
+#else
+#include <png.h>
+#endif
 
 #include <csetjmp>
 #include <cstdio>
