@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -108,6 +109,7 @@ TEST_F(LoadSkin, FallsBackToTheBuiltinSkin) {
     const std::string partial = dir.write("partial.txt", "image: b.png;\r\nmenu.active: 0 0 1 1;\r\n");
     const std::string noImage = dir.write("noimage.txt", "#image: b.png;\r\nmenu.active: 0 0 1 1;\r\n");
     const std::string trailingBlank = dir.write("blank.txt", fullDefinition("b.png") + " ");
+    const std::string commentsOnly = dir.write("comments.txt", "# nothing\r\n! here\r\n");
     dir.write("b.png", solidPng(200));
     struct Case {
         const char* path;
@@ -120,6 +122,7 @@ TEST_F(LoadSkin, FallsBackToTheBuiltinSkin) {
         {partial.c_str(), ""},
         {noImage.c_str(), "ERROR: copy image 'menu.active: 0 0 1 1'\n"},
         {trailingBlank.c_str(), "ERROR: syntax  \n"},
+        {commentsOnly.c_str(), ""},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(load(c.path)) << (c.path ? c.path : "no path");
@@ -283,6 +286,25 @@ TEST(BuiltinImage, Is128By128Rgba) {
     ASSERT_TRUE(decodePng(image, bytes.data(), bytes.size()));
     EXPECT_EQ(image.width, 128u);
     EXPECT_EQ(image.height, 128u);
+}
+
+TEST(BuiltinImage, IsWhatItsGeneratorDraws) {
+    if (std::system("python3 --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+    test::TempDir dir;
+    const std::string out = dir.path() + "/skin.png";
+    const std::string command = "python3 '" VORN_SOURCE_DIR "/tools/gen_skin_png.py' '" + out + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::vector<std::uint8_t> drawn, committed;
+    std::size_t length = 0;
+    ASSERT_TRUE(readWholeFile(out.c_str(), drawn, length));
+    ASSERT_TRUE(readBuiltinResource(BuiltinResource::SkinImage, committed));
+    // Compared as pixels: another zlib may compress the same rows differently.
+    SkinImage a, b;
+    ASSERT_TRUE(decodePng(a, drawn.data(), length));
+    ASSERT_TRUE(decodePng(b, committed.data(), committed.size()));
+    EXPECT_EQ(a.width, b.width);
+    EXPECT_EQ(a.height, b.height);
+    EXPECT_TRUE(a.pixels == b.pixels) << "resources/skin.png differs from what tools/gen_skin_png.py draws";
 }
 
 }  // namespace
