@@ -1,0 +1,197 @@
+#include "session/tty.h"
+
+#include "core/decoding.h"
+#include "platform/keyboard.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace vorn {
+
+namespace {
+
+constexpr unsigned VK_BACK = 0x08;
+constexpr unsigned VK_SHIFT = 0x10;
+constexpr unsigned VK_MENU = 0x12;
+constexpr unsigned VK_F1 = 0x70;
+constexpr unsigned VK_F10 = 0x79;
+constexpr unsigned VK_LSHIFT = 0xA0;
+constexpr unsigned VK_RMENU = 0xA5;
+
+// Keys sent as ESC [ number final.
+int keyNumber(unsigned vk)
+{
+    switch (vk) {
+    case 0x24: return 1; // Home
+    case 0x2D: return 2; // Insert
+    case 0x2E: return 3; // Delete
+    case 0x23: return 4; // End
+    case 0x21: return 5; // Page Up
+    case 0x22: return 6; // Page Down
+    default: break;
+    }
+    // F1..F24, numbered as the VT220 does, with gaps at 16, 22, 27 and 30.
+    static const unsigned char kFunction[24] = {11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 23, 24,
+                                                25, 26, 28, 29, 31, 32, 33, 34, 35, 36, 37, 38};
+    if (vk >= VK_F1 && vk < VK_F1 + 24)
+        return kFunction[vk - VK_F1];
+    return 0;
+}
+
+// Cursor keys: the letter of their sequence.
+char cursorLetter(unsigned vk)
+{
+    switch (vk) {
+    case 0x26: return 'A'; // Up
+    case 0x28: return 'B'; // Down
+    case 0x27: return 'C'; // Right
+    case 0x25: return 'D'; // Left
+    default: return 0;
+    }
+}
+
+// What Ctrl makes of the character c, as a terminal keyboard does.
+unsigned char withCtrl(unsigned char c)
+{
+    if (c >= '3' && c <= '7')
+        return static_cast<unsigned char>(c - 24);
+    if (c == '2' || c == ' ')
+        return 0;
+    if (c == '8' || c == '?')
+        return 0x7F;
+    if (c == '-' || c == '/')
+        return 0x1F;
+    if (c >= 0x40)
+        return static_cast<unsigned char>(c & 0x1F);
+    return c;
+}
+
+} // namespace
+
+void Tty::putChar(char16_t u)
+{
+    encodeChar(u, outputEncoding, writeQueue);
+    wakeReader();
+}
+
+void Tty::putText(const char16_t* text)
+{
+    if (!text)
+        return;
+    for (; *text; ++text) {
+        if (*text == 13)
+            continue;
+        encodeChar(*text == 10 ? char16_t(13) : *text, outputEncoding, writeQueue);
+    }
+    wakeReader();
+}
+
+void Tty::sendFormatted(const char* format, ...)
+{
+    char buf[255];
+    va_list args;
+    va_start(args, format);
+    int n = std::vsnprintf(buf, sizeof buf, format, args);
+    va_end(args);
+    if (n < 0)
+        return;
+    size_t len = static_cast<size_t>(n) < sizeof buf ? static_cast<size_t>(n) : sizeof buf - 1;
+    for (size_t i = 0; i < len; ++i)
+        encodeChar(static_cast<unsigned char>(buf[i]), outputEncoding, writeQueue);
+    wakeReader();
+}
+
+void Tty::scrollToBottom()
+{
+    Screen& s = *currentScreen;
+    uint32_t total = s.nbLines();
+    s.pageTop = total > s.pageH ? total - s.pageH : 0;
+}
+
+uint8_t Tty::sendKey(unsigned vk, unsigned modifiers)
+{
+    bool shift = modifiers & kModifierShift;
+    bool ctrl = modifiers & kModifierCtrl;
+    bool alt = modifiers & kModifierAlt;
+    bool caps = modifiers & kModifierCapsLock;
+
+    if (shift && vk >= VK_F1 && vk <= VK_F10) {
+        vk += 10;
+        shift = false;
+    }
+    if (vk == VK_BACK) {
+        if (alt)
+            putChar(27);
+        bool del = ((modes & MODE_BS_AS_DEL) != 0) != ctrl;
+        putChar(del ? 0x7F : 0x08);
+        return 0;
+    }
+    if ((vk >= VK_SHIFT && vk <= VK_MENU) || (vk >= VK_LSHIFT && vk <= VK_RMENU))
+        return 0;
+    if (int number = keyNumber(vk)) {
+        if (alt)
+            putChar(27);
+        sendFormatted("\x1b[%d%c", number, !shift ? '~' : !ctrl ? '$' : '@');
+        return 0;
+    }
+    if (char letter = cursorLetter(vk)) {
+        if (alt)
+            putChar(27);
+        char lower = static_cast<char>(letter + 0x20);
+        if (shift)
+            sendFormatted("\x1b%c%c", '[', lower);
+        else if (ctrl)
+            sendFormatted("\x1bO%c", lower);
+        else
+            sendFormatted("\x1b%c%c", (modes & MODE_APP_CURSOR) ? 'O' : '[', letter);
+        return 0;
+    }
+
+    unsigned char c = 0;
+    if (!translateKey(vk, shift, caps, c))
+        return 0;
+    if (ctrl)
+        c = withCtrl(c);
+    if (alt)
+        putChar(27);
+    putChar(c);
+    if (modes & MODE_SCROLL_ON_KEYPRESS) {
+        scrollToBottom();
+        return NOTIFY_REDRAW;
+    }
+    return 0;
+}
+
+uint8_t Tty::typeChar(char16_t u)
+{
+    putChar(u);
+    if (modes & MODE_SCROLL_ON_KEYPRESS) {
+        scrollToBottom();
+        return NOTIFY_REDRAW;
+    }
+    return 0;
+}
+
+bool Tty::sendMouseReport(int button, int column, int row, bool pressed, unsigned modifiers)
+{
+    if (!(modes & (MODE_MOUSE_X10 | MODE_MOUSE)))
+        return false;
+    const Screen& s = *currentScreen;
+    if (column < 0 || row < 0 || static_cast<unsigned>(column) >= s.pageW || static_cast<unsigned>(row) >= s.pageH)
+        return true;
+    int code = pressed ? button : 3;
+    if (modifiers & kModifierShift)
+        code += 4;
+    if (modifiers & kModifierAlt)
+        code += 8;
+    if (modifiers & kModifierCtrl)
+        code += 16;
+    // One byte per coordinate: from cell 222 on, the byte would wrap to a small value (or NUL) and
+    // name a wrong cell, so it stays at 255.
+    int x = column < 222 ? column + 33 : 255;
+    int y = row < 222 ? row + 33 : 255;
+    sendFormatted("\x1b[M%c%c%c", code + 32, x, y);
+    return true;
+}
+
+} // namespace vorn
