@@ -1,0 +1,168 @@
+// The feed loop, printable characters and the C0 controls.
+
+#include "core/parser.h"
+
+#include "core/decoding.h"
+
+namespace vorn {
+
+namespace {
+
+void writePrintable(Terminal& t, char16_t c)
+{
+    Screen& s = *t.currentScreen;
+    if (isWide(c, t.cjkWidth)) {
+        s.writeChar(c, uint16_t(s.curAttr | ATTR_WIDE));
+        s.writeChar(c, uint16_t(s.curAttr | ATTR_WIDE_RIGHT));
+    } else {
+        s.writeChar(c, s.curAttr);
+    }
+}
+
+// The unfinished item at start has grown past kMaxPendingItem. Only the three string-like
+// sequences can get that long; everything else is at most four code units.
+bool beginDiscard(Terminal& t, size_t start, size_t& pos)
+{
+    const char16_t* q = t.decodedQueue.data();
+    if (t.decodedQueue.size() - start < 2 || q[start] != 0x1B || (t.modes & MODE_VT52))
+        return false;
+    switch (q[start + 1]) {
+    case '[':
+        t.discard = ParserDiscard::controlSequence;
+        break;
+    case ']':
+        t.discard = ParserDiscard::commandNumber;
+        break;
+    case 'P':
+        t.discard = ParserDiscard::commandString;
+        t.discardAfterEsc = false;
+        break;
+    default:
+        return false;
+    }
+    pos = start + 2;
+    skipDiscarded(t, pos);
+    return true;
+}
+
+} // namespace
+
+bool skipDiscarded(Terminal& t, size_t& pos)
+{
+    const char16_t* q = t.decodedQueue.data();
+    size_t n = t.decodedQueue.size();
+    while (pos < n && t.discard != ParserDiscard::none) {
+        char16_t u = q[pos];
+        switch (t.discard) {
+        case ParserDiscard::controlSequence:
+            ++pos;
+            if (u < 0x20 || u > 0x3F)
+                t.discard = ParserDiscard::none;
+            break;
+        case ParserDiscard::commandNumber:
+            if (u >= '0' && u <= '9') {
+                ++pos;
+            } else if (u == ';') {
+                ++pos;
+                t.discard = ParserDiscard::commandString;
+                t.discardAfterEsc = false;
+            } else {
+                t.discard = ParserDiscard::none; // read as an item of its own, as when complete
+            }
+            break;
+        case ParserDiscard::commandString:
+            ++pos;
+            if (u == 0x07 || u == 0x9C || (t.discardAfterEsc && u == '\\')
+                || (u < 0x20 && u != 0x09 && u != 0x1B))
+                t.discard = ParserDiscard::none;
+            t.discardAfterEsc = u == 0x1B;
+            break;
+        case ParserDiscard::none:
+            break;
+        }
+    }
+    return t.discard == ParserDiscard::none;
+}
+
+ParseResult dispatchItem(Terminal& t, size_t& pos)
+{
+    const char16_t* q = t.decodedQueue.data();
+    size_t n = t.decodedQueue.size();
+    char16_t c = q[pos];
+    if (c >= 0x20) {
+        if (t.designatedSet == 1 && c > 0x20 && c < 0x60) {
+            c = sjisToUcs(uint16_t(c | 0x80));
+        } else if (t.designatedSet == 2 && c > 0x20 && c <= 0x7E) {
+            if (pos + 1 >= n)
+                return ParseResult::incomplete;
+            uint16_t code = uint16_t(((c | 0x80) << 8) | (q[pos + 1] | 0x80));
+            if (uint16_t u = eucToUcs(code)) {
+                c = u;
+                ++pos;
+            }
+        }
+        ++pos;
+        writePrintable(t, c);
+        return ParseResult::complete;
+    }
+    ++pos;
+    Screen& s = *t.currentScreen;
+    switch (c) {
+    case 0x05: // ENQ
+        queueReply(t, "\x1b[?1;2c");
+        break;
+    case 0x07: // BEL
+        if (t.useBell && t.beepHook)
+            t.beepHook();
+        break;
+    case 0x08: // BS
+        s.moveCol(-1);
+        break;
+    case 0x09: // HT
+        s.tab(1);
+        break;
+    case 0x0A: // LF
+    case 0x0B: // VT
+    case 0x0C: // FF
+        s.index();
+        break;
+    case 0x0D: // CR
+        s.setCol(0);
+        break;
+    case 0x1B:
+        return (t.modes & MODE_VT52) ? dispatchVt52(t, pos) : dispatchEsc(t, pos);
+    default:
+        break;
+    }
+    return ParseResult::complete;
+}
+
+void feedParser(Terminal& t)
+{
+    t.notifyBits = 0;
+    size_t n = t.decodedQueue.size();
+    size_t pos = 0;
+    if (t.discard != ParserDiscard::none)
+        skipDiscarded(t, pos);
+    while (pos < n) {
+        size_t start = pos;
+        if (dispatchItem(t, pos) == ParseResult::incomplete) {
+            pos = start;
+            // Kept any longer, an item that never ends would hold back all later output and be
+            // read again from its start on every batch.
+            if (n - start > kMaxPendingItem && beginDiscard(t, start, pos))
+                continue;
+            break;
+        }
+    }
+    if (pos == 0)
+        return;
+    t.decodedQueue.consume(pos);
+    t.notifyBits |= NOTIFY_REDRAW;
+    if (t.modes & MODE_SCROLL_ON_OUTPUT) {
+        Screen& s = *t.currentScreen;
+        s.pageTop = s.nbLines() - s.pageH;
+    }
+}
+
+} // namespace vorn

@@ -1,0 +1,208 @@
+// Control sequences: reading ESC [ marker parameters intermediates final, and the control
+// functions without marker (cursor, erase, edit, scroll region, reports).
+
+#include "core/parser.h"
+
+namespace vorn {
+
+namespace {
+
+// Two's complement without relying on the conversion of out-of-range values.
+int32_t toSigned(uint32_t u)
+{
+    return u <= 0x7FFFFFFFu ? int32_t(u) : int32_t(u - 0x80000000u) - 0x7FFFFFFF - 1;
+}
+
+int32_t negate(int32_t v) { return toSigned(0u - uint32_t(v)); }
+
+} // namespace
+
+ParseResult dispatchCsi(Terminal& t, size_t& pos)
+{
+    const char16_t* q = t.decodedQueue.data();
+    size_t n = t.decodedQueue.size();
+    if (pos >= n)
+        return ParseResult::incomplete;
+    char16_t marker = 0;
+    char16_t u = q[pos];
+    if (u == '<' || u == '=' || u == '>' || u == '?') {
+        marker = u;
+        ++pos;
+    }
+
+    std::vector<int32_t>& params = t.csiParams;
+    params.clear();
+    uint32_t value = 0; // wraps around in 32 bits, as the parameters are read without limit
+    bool digits = false;
+    bool foreign = false; // a parameter byte other than digits and ";" (":" sub-parameters...)
+    for (;; ++pos) {
+        if (pos >= n)
+            return ParseResult::incomplete;
+        u = q[pos];
+        if (u >= '0' && u <= '9') {
+            value = value * 10u + uint32_t(u - '0');
+            digits = true;
+        } else if (u == ';') {
+            params.push_back(toSigned(value));
+            value = 0;
+            digits = false;
+        } else if (u >= 0x3A && u <= 0x3F) {
+            foreign = true;
+        } else {
+            break;
+        }
+    }
+    if (digits)
+        params.push_back(toSigned(value));
+
+    // Intermediate bytes (and any parameter byte after them) up to the final.
+    bool intermediate = false;
+    while (u >= 0x20 && u <= 0x3F) {
+        intermediate = true;
+        if (++pos >= n)
+            return ParseResult::incomplete;
+        u = q[pos];
+    }
+    ++pos; // the final, whatever it is
+
+    // Sequences of other terminals' vocabularies are consumed whole and do nothing here.
+    if (intermediate || foreign || marker == '<' || marker == '=')
+        return ParseResult::complete;
+    if (marker == '>') {
+        if (u == 'c') // DA2
+            queueReply(t, "\x1b[>%d;%s;0c", 82, "20027");
+        return ParseResult::complete;
+    }
+    if (marker == '?') {
+        applyDecModes(t, u, params);
+        return ParseResult::complete;
+    }
+    dispatchCsiFinal(t, u, params);
+    return ParseResult::complete;
+}
+
+void dispatchCsiFinal(Terminal& t, char16_t final, const std::vector<int32_t>& params)
+{
+    Screen& s = *t.currentScreen;
+    int32_t a = params.empty() ? 0 : params[0];
+    int32_t b = params.size() < 2 ? 0 : params[1];
+    int32_t d = a ? a : 1;
+    int32_t e = b ? b : 1;
+    uint32_t row = uint32_t(d) - 1u; // from 1 on the wire
+    switch (final) {
+    case '@': // ICH
+        s.insertChars(uint32_t(a));
+        break;
+    case 'A': // CUU
+    case 'k': // VPB
+        s.moveRow(negate(d));
+        break;
+    case 'B': // CUD
+    case 'e': // VPR
+        s.moveRow(d);
+        break;
+    case 'C': // CUF
+    case 'a': // HPR
+        s.moveCol(d);
+        break;
+    case 'D': // CUB
+    case 'j': // HPB
+        s.moveCol(negate(d));
+        break;
+    case 'E': // CNL
+        s.moveRow(d);
+        s.setCol(0);
+        break;
+    case 'F': // CPL
+        s.moveRow(negate(d));
+        s.setCol(0);
+        break;
+    case 'G': // CHA
+    case '`': // HPA
+        s.setCol(row);
+        break;
+    case 'H': // CUP
+    case 'f': // HVP
+        s.setRow(row);
+        s.setCol(uint32_t(e) - 1u);
+        break;
+    case 'I': // CHT
+        s.tab(d);
+        break;
+    case 'J': // ED
+        s.eraseDisplay(uint32_t(a));
+        break;
+    case 'K': // EL
+        s.eraseLine(uint32_t(a));
+        break;
+    case 'L': // IL
+        s.insertLines(uint32_t(a));
+        break;
+    case 'M': // DL
+        s.deleteLines(uint32_t(a));
+        break;
+    case 'P': // DCH
+        s.deleteChars(uint32_t(a));
+        break;
+    case 'S': // SU
+        s.scrollRegion(d);
+        break;
+    case 'T': // SD
+        s.scrollRegion(negate(d));
+        break;
+    case 'X': // ECH
+        s.eraseChars(uint32_t(a));
+        break;
+    case 'Z': // CBT
+        s.tab(negate(d));
+        break;
+    case 'c': // DA
+        queueReply(t, "\x1b[?1;2c");
+        break;
+    case 'd': // VPA
+        s.setRow(row);
+        break;
+    case 'h': // SM
+        if (!params.empty() && a == 4)
+            s.insertMode = true;
+        break;
+    case 'l': // RM
+        if (!params.empty() && a == 4)
+            s.insertMode = false;
+        break;
+    case 'm': // SGR
+        applySgr(s, params);
+        break;
+    case 'n': // DSR
+        if (params.empty())
+            break;
+        if (a == 5)
+            queueReply(t, "\x1b[0n");
+        else if (a == 6)
+            queueReply(t, "\x1b[%d;%dR", int(s.curY + 1), int(s.curX + 1));
+        break;
+    case 'r': { // DECSTBM
+        int32_t top = d;
+        int32_t bottom = params.size() < 2 ? toSigned(s.pageH) : e;
+        if (top >= bottom)
+            top = bottom = 1;
+        s.setCol(0);
+        s.setRow(0);
+        s.setRegion(uint32_t(top) - 1u, uint32_t(bottom) - 1u);
+        break;
+    }
+    case 's':
+        s.saveCursor();
+        break;
+    case 't':
+        windowOp(t, params);
+        break;
+    case 'u':
+        s.restoreCursor();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace vorn

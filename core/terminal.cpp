@@ -1,0 +1,48 @@
+#include "core/terminal.h"
+
+namespace vorn {
+
+void Terminal::setMode(char op, uint32_t bits)
+{
+    bool wasSet = (modes & bits) != 0;
+    switch (op) {
+    case 'h':
+    case 's':
+        modes |= bits;
+        break;
+    case 'l':
+    case 'r':
+        modes &= ~bits;
+        break;
+    case 't':
+        if (wasSet)
+            modes &= ~bits;
+        else
+            modes |= bits;
+        break;
+    default:
+        return;
+    }
+    if (bits == MODE_ALTERNATE && wasSet != ((modes & bits) != 0))
+        currentScreen = (modes & MODE_ALTERNATE) ? &alternateScreen : &primaryScreen;
+}
+
+void Terminal::resetTty(bool full, bool clearQueues)
+{
+    if (clearQueues) {
+        decodedQueue.clear();
+        writeQueue.clear();
+        // Whatever an overlong sequence was skipping went with the queue.
+        discard = ParserDiscard::none;
+        discardAfterEsc = false;
+    }
+    if (modes & MODE_ALTERNATE)
+        currentScreen = &primaryScreen;
+    modes = ((modes & ~MODE_STORED3) | MODE_CURSOR_VISIBLE) & 0xFFFF6500u;
+    designatedSet = 0;
+    alternateScreen.resetScreen(full);
+    primaryScreen.resetScreen(full);
+    currentScreen = &primaryScreen;
+}
+
+} // namespace vorn
