@@ -63,10 +63,15 @@ void drawPart(FrameBuffer& frameBuffer, DrawRect& rect, const SkinPart& part, Pa
         std::uint8_t* d = line;
         if (behind) {
             for (std::uint32_t i = 0; i < cols; ++i, d += kPixelBytes) {
-                if (d[3] == 0)
-                    d[3] = 255;
-                else
-                    std::memcpy(d, src + colMap[i], kPixelBytes);
+                std::uint8_t px[kPixelBytes];
+                std::memcpy(px, src + colMap[i], kPixelBytes);
+                if (d[3] == 0) {
+                    px[0] = d[0];
+                    px[1] = d[1];
+                    px[2] = d[2];
+                    px[3] = 255;
+                }
+                std::memcpy(d, px, kPixelBytes);
             }
         } else {
             for (std::uint32_t i = 0; i < cols; ++i, d += kPixelBytes) std::memcpy(d, src + colMap[i], kPixelBytes);
