@@ -1,6 +1,17 @@
-#include <windows.h>
+// The program's entry: one App per process; the exit status is always 0.
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
+#include <new>
+
+#include "app/app.h"
+
+int main(int argc, char** argv)
 {
+    vorn::App* app = new (std::nothrow) vorn::App();
+    if (!app)
+        return 0;
+    if (app->initialize(argc, argv))
+        app->run();
+    app->shutdown();
+    delete app;
     return 0;
 }

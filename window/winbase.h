@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "window/geometry.h"
+
 namespace vorn {
 
 class App;
@@ -24,6 +26,9 @@ public:
     WinClassBase& operator=(const WinClassBase&) = delete;
     virtual ~WinClassBase() = default;
     virtual LRESULT windowProc(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+
+    // The bound window; set by routeMessage when WM_CREATE arrives.
+    HWND hwnd = nullptr;
 };
 
 // Registers "vornWindowClass" with a solid background brush of colour background (a COLORREF).
@@ -86,7 +91,6 @@ public:
     void resizeToCells(unsigned columns, unsigned rows);
     void moveTo(int x, int y);
 
-    HWND hwnd = nullptr;
     HMENU popupHandle = nullptr;
     int32_t posX = 0;
     int32_t posY = 0;
@@ -114,6 +118,12 @@ public:
     uint32_t lastClickTime = 0;
 
 protected:
+    // The cell grid as the geometry arithmetic sees it.
+    GridGeometry grid() const;
+    // Whether this window has the skinned frame (only that kind is layered).
+    bool isSkinned();
+    // Line spacing and internal border of the options for a font index.
+    void takeFontOptions(uint32_t index);
     // The frame-metrics change of WM_SETTINGCHANGE: keep the cell grid under the new frame.
     void onSettingChange(WPARAM wParam);
     // The window menu of WM_INITMENUPOPUP: rebuild the program's items after Close.

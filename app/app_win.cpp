@@ -1,0 +1,246 @@
+#include "app/app.h"
+
+#include <ole2.h>
+
+#include "app/envnames.h"
+#include "platform/environment.h"
+#include "platform/paths.h"
+#include "platform/process.h"
+#include "session/tty.h"
+#include "skin/window.h"
+#include "window/accelerator.h"
+
+namespace vorn {
+
+App::App()
+{
+    buildPalette(colourSet);
+}
+
+App::~App()
+{
+    if (titleFontInfo.font && titleFontInfo.font != GetStockObject(DEFAULT_GUI_FONT))
+        DeleteObject(titleFontInfo.font);
+    if (backgroundImage.bitmap)
+        DeleteObject(backgroundImage.bitmap);
+    if (rootWindow)
+        DestroyWindow(rootWindow);
+}
+
+bool App::initialize(int argc, const char* const* argv)
+{
+    oleStarted_ = SUCCEEDED(OleInitialize(nullptr));
+    if (!options.fillOptions(argc, argv))
+        return false;
+
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    const bool hidden = (startup.dwFlags & STARTF_USESHOWWINDOW) && startup.wShowWindow == SW_HIDE;
+    if (!hidden && relaunchHidden())
+        return false;
+    if (hidden && getEnvironment(kSavedNamesVariable))
+        restoreSavedNames();
+
+    ignoreChildExit();
+    setShellEnvironment();
+
+    if (!registerWindowClass(options.background))
+        return false;
+    rootWindow = CreateWindowExW(0, kWindowClassName, L"vornRootWindow", WS_POPUP | WS_DISABLED, 0, 0, 0, 0, nullptr,
+                                 nullptr, GetModuleHandleW(nullptr), this);
+    if (!rootWindow)
+        return false;
+    notifier_.setWindow(rootWindow);
+
+    applyColourOptions();
+    for (size_t i = 0; i < kFontSetCount; ++i)
+        makeFontSet(fontSets[i], options.font[i].empty() ? nullptr : options.font[i].c_str(), options.fontSize[i]);
+    makeTitleFont();
+    loadBackgroundImage();
+    loadSkin(skin, options.skinBitmap.empty() ? nullptr : options.skinBitmap.c_str());
+
+    std::vector<const char*> command;
+    for (const std::string& word : options.command)
+        command.push_back(word.c_str());
+    command.push_back(nullptr);
+    Tty* tty = createTty(options.command.empty() ? nullptr : command.data());
+    if (tty && !options.title.empty())
+        setTitleOption(tty);
+
+    int x = CW_USEDEFAULT, y = CW_USEDEFAULT;
+    if (options.geometry.x != kNotGiven && options.geometry.y != kNotGiven) {
+        x = options.geometry.x;
+        y = options.geometry.y;
+    }
+    if (!tty || !createWindow(tty, 0, x, y, options.useSkin != 0, true))
+        return false;
+
+    const std::string home = homeDirectory();
+    if (!home.empty())
+        changeDirectory(home);
+    return true;
+}
+
+void App::setShellEnvironment()
+{
+    // An emptied termName leaves no name to give; the shells then get the common xterm.
+    const char* term = options.termName.empty() ? "xterm" : options.termName.c_str();
+    setEnvironment("COLORTERM", term);
+    setEnvironment("TERM", term);
+    unsetEnvironment("LINES");
+    unsetEnvironment("COLUMNS");
+    unsetEnvironment("TERMCAP");
+}
+
+void App::applyColourOptions()
+{
+    const Options& o = options;
+    colourSet.foreground = o.foreground;
+    colourSet.background = o.background;
+    colourSet.cursorText = o.background;
+    colourSet.cursorColor = o.cursorColor;
+    colourSet.imeCursorText = o.background;
+    colourSet.cursorImeColor = o.cursorImeColor;
+    colourSet.selectText = contrastColor(o.foreground, o.background, o.selectColor);
+    colourSet.selectColor = o.selectColor;
+    colourSet.colorBD = o.colorBD;
+    colourSet.colorUL = o.colorUL;
+    colourSet.colorRV = o.colorRV;
+    colourSet.colorBDMode = o.colorBDMode != 0;
+    colourSet.colorULMode = o.colorULMode != 0;
+    colourSet.colorRVMode = o.colorRVMode != 0;
+    for (int i = 0; i < 16; ++i)
+        colourSet.palette[i] = o.paletteColor(i);
+}
+
+void App::makeTitleFont()
+{
+    HFONT font = CreateFontA(-options.titleFontSize, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0,
+                             options.titleFont.empty() ? nullptr : options.titleFont.c_str());
+    if (!font)
+        font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    titleFontInfo.font = font;
+    if (HDC dc = GetDC(nullptr)) {
+        HGDIOBJ old = SelectObject(dc, font);
+        TEXTMETRICW metrics;
+        if (GetTextMetricsW(dc, &metrics))
+            titleFontInfo.height = metrics.tmHeight;
+        SelectObject(dc, old);
+        ReleaseDC(nullptr, dc);
+    }
+    titleFontInfo.foreground = options.titleForeground;
+    titleFontInfo.background = options.titleBackground;
+}
+
+void App::loadBackgroundImage()
+{
+    if (options.backgroundBitmap.empty())
+        return;
+    const std::string path = toFullNativePath(options.backgroundBitmap);
+    auto* bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    if (!bitmap)
+        return;
+    BITMAP description;
+    if (!GetObjectW(bitmap, sizeof description, &description)) {
+        DeleteObject(bitmap);
+        return;
+    }
+    backgroundImage.bitmap = bitmap;
+    backgroundImage.width = description.bmWidth;
+    backgroundImage.height = description.bmHeight;
+}
+
+void App::setTitleOption(Tty* tty)
+{
+    const std::string& text = options.title;
+    const int n = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    if (n <= 0)
+        return;
+    std::u16string title(static_cast<size_t>(n), u'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), reinterpret_cast<WCHAR*>(&title[0]), n);
+    LockGuard guard(tty->lock);
+    tty->title = title;
+}
+
+void App::run()
+{
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+void App::shutdown()
+{
+    for (Tty* tty : ttys) {
+        tty->destroyTty();
+        delete tty;
+    }
+    ttys.clear();
+    if (oleStarted_)
+        OleUninitialize();
+    oleStarted_ = false;
+}
+
+LRESULT App::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message >= kMsgEnded && message <= kMsgMoveRequest) {
+        // A notification may still be queued when its session has gone: look it up before use.
+        auto* tty = reinterpret_cast<Tty*>(lParam);
+        if (!hasTty(tty))
+            return 1;
+        if (message == kMsgEnded) {
+            sessionEnded(tty);
+            return 1;
+        }
+        if (message == kMsgRedraw)
+            tty->redrawHandled();
+        WinBase* window = windowOf(tty);
+        if (!window)
+            return 1;
+        const unsigned high = static_cast<unsigned>((wParam >> 16) & 0xFFFF);
+        const unsigned low = static_cast<unsigned>(wParam & 0xFFFF);
+        switch (message) {
+        case kMsgRedraw: window->refresh(); break;
+        case kMsgTitle: {
+            const std::u16string title = composeTitle(tty);
+            SetWindowTextW(window->hwnd, reinterpret_cast<const WCHAR*>(title.c_str()));
+            break;
+        }
+        case kMsgFontRequest: window->changeFont(static_cast<uint32_t>(wParam), false); break;
+        case kMsgResizeRequest: window->resizeToCells(high, low); break;
+        case kMsgMoveRequest: window->moveTo(static_cast<int>(high), static_cast<int>(low)); break;
+        default: break;
+        }
+        return 1;
+    }
+    if (message == WM_DESTROY) {
+        PostQuitMessage(0);
+        return 1;
+    }
+    if (message == WM_NCDESTROY)
+        rootWindow = nullptr;
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+namespace {
+
+class AsyncKeyState : public KeyState {
+public:
+    bool isDown(uint16_t virtualKey) const override { return (GetAsyncKeyState(virtualKey) & 0x8000) != 0; }
+};
+
+} // namespace
+
+uint16_t App::findAccelerator(unsigned vk)
+{
+    if (vk > 0xFFFF)
+        return 0;
+    return matchAccelerator(options.accelerators.data(), options.accelerators.size(), static_cast<uint16_t>(vk),
+                            AsyncKeyState());
+}
+
+} // namespace vorn

@@ -1,0 +1,11 @@
+#include "app/notifier_win.h"
+
+namespace vorn {
+
+void RootNotifier::post(uint32_t message, uintptr_t wParam, const void* session)
+{
+    if (root_)
+        PostMessageW(root_, message, static_cast<WPARAM>(wParam), reinterpret_cast<LPARAM>(session));
+}
+
+} // namespace vorn

@@ -1,0 +1,148 @@
+#include "app/app.h"
+
+#include <algorithm>
+#include <new>
+
+#include "app/sessionorder.h"
+#include "app/title.h"
+#include "session/tty.h"
+#include "skin/window.h"
+
+namespace vorn {
+
+namespace {
+
+template <typename T>
+size_t indexOf(const std::vector<T*>& list, const void* item)
+{
+    const auto it = std::find(list.begin(), list.end(), item);
+    return it == list.end() ? kNoSession : static_cast<size_t>(it - list.begin());
+}
+
+} // namespace
+
+WinBase* App::windowOf(const Tty* tty)
+{
+    for (WinBase* window : windows)
+        if (window->tty == tty)
+            return window;
+    return nullptr;
+}
+
+bool App::hasTty(const void* tty) const { return tty && std::find(ttys.begin(), ttys.end(), tty) != ttys.end(); }
+
+Tty* App::createTty(const char* const* command)
+{
+    Tty* tty = new (std::nothrow) Tty();
+    if (!tty)
+        return nullptr;
+    {
+        LockGuard guard(tty->lock);
+        tty->primaryScreen.saveLines = static_cast<uint32_t>(std::max(options.saveLines, 0));
+        tty->primaryScreen.applySaveLines();
+        const uint8_t encoding = (options.multichar_encoding & 1) ? 1 : (options.multichar_encoding & 2) ? 2 : 4;
+        tty->outputEncoding = encoding;
+        tty->inputEncodings = static_cast<uint8_t>(encoding | options.multichar_mixdisp);
+        tty->cjkWidth = options.cjkWidth != 0;
+        tty->useBell = options.useBell != 0;
+        const std::pair<uint8_t, uint32_t> switches[] = {
+            {options.scrollTtyOutput, MODE_SCROLL_ON_OUTPUT},
+            {options.scrollTtyKeypress, MODE_SCROLL_ON_KEYPRESS},
+            {options.bsAsDel, MODE_BS_AS_DEL},
+        };
+        for (const auto& [on, bit] : switches)
+            tty->setMode(on ? 'h' : 'l', bit);
+    }
+    if (!tty->startTty(&notifier_, command)) {
+        delete tty;
+        return nullptr;
+    }
+    ttys.push_back(tty);
+    {
+        LockGuard guard(tty->lock);
+        tty->primaryScreen.resize(options.geometry.columns, options.geometry.rows);
+        tty->alternateScreen.resize(options.geometry.columns, options.geometry.rows);
+    }
+    refreshTitles();
+    return tty;
+}
+
+WinBase* App::createWindow(Tty* tty, uint32_t fontIndex, int x, int y, bool skinned, bool first)
+{
+    if (!tty)
+        return nullptr;
+    // The skinned frame is not there yet: every window has the standard frame.
+    (void)skinned;
+    WinBase* window = Window::create(this, tty, fontIndex, x, y, first);
+    if (!window)
+        return nullptr;
+    windows.push_back(window);
+    return window;
+}
+
+void App::removeWindow(WinBase* window)
+{
+    const auto it = std::find(windows.begin(), windows.end(), window);
+    if (it != windows.end())
+        windows.erase(it);
+    if (windows.empty() && rootWindow)
+        PostMessageW(rootWindow, WM_CLOSE, 0, 0);
+}
+
+void App::sessionEnded(Tty* tty)
+{
+    WinBase* window = windowOf(tty);
+    const size_t position = indexOf(ttys, tty);
+    if (position == kNoSession)
+        return;
+    // The window must not reach the session while it is being destroyed.
+    if (window)
+        window->tty = nullptr;
+    tty->destroyTty();
+    delete tty;
+    ttys.erase(ttys.begin() + static_cast<std::ptrdiff_t>(position));
+    if (window) {
+        std::vector<bool> hidden;
+        for (Tty* t : ttys)
+            hidden.push_back(windowOf(t) == nullptr);
+        const size_t next = successorIndex(hidden, position);
+        window->attachTty(next == kNoSession ? nullptr : ttys[next]);
+    }
+    refreshTitles();
+}
+
+Tty* App::findHiddenTty(Tty* current, bool backward)
+{
+    std::vector<bool> hidden;
+    for (Tty* t : ttys)
+        hidden.push_back(t != current && windowOf(t) == nullptr);
+    const size_t i = findHiddenIndex(hidden, indexOf(ttys, current), backward);
+    return i == kNoSession ? nullptr : ttys[i];
+}
+
+Tty* App::ttyAt(size_t i) { return i < ttys.size() ? ttys[i] : nullptr; }
+
+std::u16string App::composeTitle(Tty* tty)
+{
+    if (!tty)
+        return std::u16string();
+    const size_t position = indexOf(ttys, tty);
+    std::u16string title;
+    {
+        LockGuard guard(tty->lock);
+        title = tty->title;
+    }
+    if (position == kNoSession)
+        return captionText(0, 0, title);
+    return captionText(position + 1, ttys.size(), title);
+}
+
+void App::refreshTitles()
+{
+    for (WinBase* window : windows) {
+        const std::u16string title = composeTitle(window->tty);
+        SetWindowTextW(window->hwnd, reinterpret_cast<const WCHAR*>(title.c_str()));
+    }
+}
+
+} // namespace vorn

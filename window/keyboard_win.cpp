@@ -1,0 +1,56 @@
+#include "window/winbase.h"
+
+#include "app/app.h"
+#include "session/tty.h"
+
+namespace vorn {
+
+void WinBase::onKeyDown(UINT virtualKey, LPARAM, bool system)
+{
+    const uint16_t command = app->findAccelerator(virtualKey);
+    if (command != 0) {
+        // TranslateMessage has already queued the key's character; a bound key must give none.
+        MSG msg;
+        const UINT filter = system ? WM_SYSCHAR : WM_CHAR;
+        PeekMessageW(&msg, hwnd, filter, filter, PM_REMOVE);
+        PostMessageW(hwnd, WM_COMMAND, command, 0);
+        return;
+    }
+    if (!tty)
+        return;
+    const uint8_t modifiers = modifierState();
+    uint8_t bits;
+    {
+        LockGuard guard(tty->lock);
+        bits = tty->sendKey(virtualKey, modifiers);
+    }
+    tty->notify(bits);
+}
+
+void WinBase::onImeChar(WCHAR ch)
+{
+    if (!tty)
+        return;
+    uint8_t bits;
+    {
+        LockGuard guard(tty->lock);
+        bits = tty->typeChar(static_cast<char16_t>(ch));
+    }
+    tty->notify(bits);
+}
+
+uint8_t WinBase::modifierState()
+{
+    uint8_t state = 0;
+    if (GetKeyState(VK_SHIFT) < 0)
+        state |= kModifierShift;
+    if (GetKeyState(VK_CONTROL) < 0)
+        state |= kModifierCtrl;
+    if (GetKeyState(VK_MENU) < 0)
+        state |= kModifierAlt;
+    if (GetKeyState(VK_CAPITAL) & 1)
+        state |= kModifierCapsLock;
+    return state;
+}
+
+} // namespace vorn

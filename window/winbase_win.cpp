@@ -1,0 +1,376 @@
+#include "window/winbase.h"
+
+#include <algorithm>
+
+#include "app/app.h"
+#include "core/fontset.h"
+#include "core/render.h"
+#include "session/tty.h"
+#include "window/geometry.h"
+#include "window/messageargs.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr DWORD kStyleNoScrollBar = 0x12CF0000;   // WS_VISIBLE | WS_CLIPCHILDREN | WS_OVERLAPPEDWINDOW
+constexpr DWORD kStyleWithScrollBar = 0x12EF0000; // the same plus WS_VSCROLL
+
+int menuPositionOf(HMENU menu, UINT id)
+{
+    const int n = GetMenuItemCount(menu);
+    for (int i = 0; i < n; ++i)
+        if (GetMenuItemID(menu, i) == id)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+WinBase::WinBase(App* owner) : app(owner) {}
+
+WinBase::~WinBase() = default;
+
+GridGeometry WinBase::grid() const
+{
+    GridGeometry g;
+    g.cellWidth = fontSet ? fontSet->cellWidth : 0;
+    g.cellHeight = fontSet ? fontSet->cellHeight : 0;
+    g.lineSpace = lineSpace;
+    g.borderLeft = borderLeft;
+    g.borderTop = borderTop;
+    g.borderRight = borderRight;
+    g.borderBottom = borderBottom;
+    g.insetLeft = insets.left;
+    g.insetTop = insets.top;
+    g.insetRight = insets.right;
+    g.insetBottom = insets.bottom;
+    return g;
+}
+
+LRESULT WinBase::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        onCreate(reinterpret_cast<const CREATESTRUCTW*>(lParam));
+        return 1;
+    case WM_ACTIVATE:
+        onActivate(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+        return 1;
+    case WM_PAINT:
+        onPaint();
+        return 1;
+    case WM_CLOSE:
+        onClose();
+        return 1;
+    case WM_ERASEBKGND:
+        return 0;
+    case WM_SETTINGCHANGE:
+        onSettingChange(wParam);
+        break;
+    case WM_WINDOWPOSCHANGING:
+    case WM_WINDOWPOSCHANGED:
+        onWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
+        break;
+    case WM_NCDESTROY:
+        // The object is gone afterwards: nothing of it may be touched here.
+        onNcDestroy();
+        return 1;
+    case WM_KEYDOWN:
+        onKeyDown(static_cast<UINT>(wParam), lParam, false);
+        return 1;
+    case WM_SYSKEYDOWN:
+        onKeyDown(static_cast<UINT>(wParam), lParam, true);
+        return 1;
+    case WM_CHAR:
+    case WM_SYSCHAR:
+        return 1;
+    case WM_IME_STARTCOMPOSITION:
+        onImeStartComposition();
+        break;
+    case WM_COMMAND:
+        if (onCommand(LOWORD(wParam)))
+            return 0;
+        break;
+    case WM_SYSCOMMAND:
+        if (onCommand(static_cast<uint16_t>(wParam & 0xFFF0)))
+            return 0;
+        break;
+    case WM_VSCROLL:
+        onVScroll(LOWORD(wParam), 0, false);
+        return 1;
+    case WM_INITMENUPOPUP:
+        onInitMenuPopup(reinterpret_cast<HMENU>(wParam), lParam);
+        return 1;
+    case WM_MOUSEMOVE:
+        onMouseMove(signedLowWord(lParam), signedHighWord(lParam));
+        return 1;
+    case WM_LBUTTONDOWN:
+        onLButtonDown(signedLowWord(lParam), signedHighWord(lParam));
+        return 1;
+    case WM_LBUTTONUP:
+        onLButtonUp(signedLowWord(lParam), signedHighWord(lParam));
+        return 1;
+    case WM_MBUTTONDOWN:
+        onMButtonDown(signedLowWord(lParam), signedHighWord(lParam));
+        return 1;
+    case WM_MBUTTONUP:
+        onMButtonUp(signedLowWord(lParam), signedHighWord(lParam));
+        return 1;
+    case WM_RBUTTONDOWN:
+        onRButtonDown(signedLowWord(lParam), signedHighWord(lParam));
+        return 1;
+    case WM_RBUTTONUP:
+        onRButtonUp(signedLowWord(lParam), signedHighWord(lParam));
+        return 1;
+    case WM_MOUSEWHEEL:
+        onMouseWheel(wheelNotches(wParam));
+        return 1;
+    case WM_IME_NOTIFY:
+        onImeNotify(wParam, lParam);
+        break;
+    case WM_IME_CHAR:
+        onImeChar(static_cast<WCHAR>(LOWORD(wParam)));
+        return 1;
+    default:
+        break;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+DWORD WinBase::windowStyle() { return scrollHide ? kStyleNoScrollBar : kStyleWithScrollBar; }
+
+DWORD WinBase::windowExStyle()
+{
+    DWORD ex = (!scrollHide && !scrollRight) ? WS_EX_LEFTSCROLLBAR : 0;
+    if (zOrderMode == 1)
+        ex |= WS_EX_TOPMOST;
+    return ex;
+}
+
+void WinBase::frameInsets(RECT* out, DWORD style, DWORD exStyle)
+{
+    SetRect(out, 0, 0, 0, 0);
+    AdjustWindowRectEx(out, style, FALSE, exStyle);
+    if (style & WS_VSCROLL) {
+        const int width = GetSystemMetrics(SM_CXVSCROLL);
+        if (scrollRight)
+            out->right += width;
+        else
+            out->left -= width;
+    }
+}
+
+void WinBase::cellsToWindowSize(int& widthOrColumns, int& heightOrRows)
+{
+    vorn::cellsToWindowSize(grid(), widthOrColumns, heightOrRows);
+}
+
+void WinBase::windowSizeToCells(unsigned& width, unsigned& height) { vorn::windowSizeToCells(grid(), width, height); }
+
+void WinBase::clientToCell(int& x, int& y) { vorn::clientToCell(grid(), x, y); }
+
+void WinBase::cellToClient(int& x, int& y) { vorn::cellToClient(grid(), x, y); }
+
+void WinBase::takeFontOptions(uint32_t index)
+{
+    const size_t i = std::min<size_t>(index, kFontSetCount - 1);
+    const Options& o = app->options;
+    lineSpace = o.lineSpace[i];
+    borderLeft = o.internalBorder[i].left;
+    borderTop = o.internalBorder[i].top;
+    borderRight = o.internalBorder[i].right;
+    borderBottom = o.internalBorder[i].bottom;
+}
+
+bool WinBase::createWindowFor(Tty* shown, uint32_t index, int x, int y, bool first)
+{
+    if (!shown)
+        return false;
+    const Options& o = app->options;
+    zOrderMode = o.windowZorder;
+    takeFontOptions(index);
+    scrollHide = o.scrollHide;
+    scrollRight = o.scrollRight;
+
+    tty = shown;
+    fontSet = index < kFontSetCount ? &app->fontSets[index] : nullptr;
+    fontIndex = index;
+
+    int width, height;
+    {
+        LockGuard guard(tty->lock);
+        width = static_cast<int>(tty->currentScreen->pageW);
+        height = static_cast<int>(tty->currentScreen->pageH);
+    }
+    DWORD style = windowStyle();
+    const DWORD exStyle = windowExStyle();
+    frameInsets(&insets, style, exStyle);
+    cellsToWindowSize(width, height);
+    windowWidth = width;
+    windowHeight = height;
+
+    if (first) {
+        if (o.iconic)
+            style |= WS_MINIMIZE;
+        RECT work = {0, 0, 0, 0};
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        x = placeOnWorkArea(o.geometry.x, work.left, work.right, windowWidth);
+        y = placeOnWorkArea(o.geometry.y, work.top, work.bottom, windowHeight);
+    }
+    posX = x;
+    posY = y;
+
+    const std::u16string title = app->composeTitle(tty);
+    CreateWindowExW(exStyle, kWindowClassName, reinterpret_cast<const WCHAR*>(title.c_str()), style, x, y,
+                    windowWidth, windowHeight, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    if (!hwnd)
+        return false;
+    ShowWindow(hwnd, o.iconic ? SW_SHOWMINIMIZED : SW_SHOW);
+    return true;
+}
+
+void WinBase::attachTty(Tty* shown)
+{
+    if (GetCapture() == hwnd)
+        ReleaseCapture();
+    tty = shown;
+    if (!tty) {
+        DestroyWindow(hwnd); // deletes this object
+        return;
+    }
+    unsigned columns = static_cast<unsigned>(std::max(windowWidth, 0));
+    unsigned rows = static_cast<unsigned>(std::max(windowHeight, 0));
+    windowSizeToCells(columns, rows);
+    {
+        LockGuard guard(tty->lock);
+        tty->primaryScreen.resize(columns, rows);
+        tty->alternateScreen.resize(columns, rows);
+    }
+    const std::u16string title = app->composeTitle(tty);
+    SetWindowTextW(hwnd, reinterpret_cast<const WCHAR*>(title.c_str()));
+    refresh();
+}
+
+void WinBase::onCreate(const CREATESTRUCTW* cs)
+{
+    posX = cs->x;
+    posY = cs->y;
+    windowWidth = cs->cx;
+    windowHeight = cs->cy;
+    if (HMENU menu = GetSystemMenu(hwnd, FALSE)) {
+        const int i = menuPositionOf(menu, SC_CLOSE);
+        if (i >= 0) {
+            MENUITEMINFOW item = {};
+            item.cbSize = sizeof item;
+            item.fMask = MIIM_FTYPE;
+            item.fType = MFT_SEPARATOR;
+            InsertMenuItemW(menu, static_cast<UINT>(i + 1), TRUE, &item);
+        }
+    }
+    updateImeFont();
+}
+
+void WinBase::onPaint()
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(hwnd, &paint);
+    bool reverse = false;
+    uint32_t flags = imeOpen ? RENDER_IME_OPEN : 0;
+    if (tty) {
+        LockGuard guard(tty->lock);
+        reverse = (tty->modes & MODE_REVERSE_VIDEO) != 0;
+    }
+    HBRUSH brush = CreateSolidBrush(reverse ? app->colourSet.foreground : app->colourSet.background);
+    FillRect(dc, &paint.rcPaint, brush);
+    DeleteObject(brush);
+    if (tty && fontSet) {
+        RECT client;
+        GetClientRect(hwnd, &client);
+        SetWindowOrgEx(dc, -borderLeft, -borderTop, nullptr);
+        IntersectClipRect(dc, 0, 0, client.right - borderLeft - borderRight, client.bottom - borderTop - borderBottom);
+        {
+            LockGuard guard(tty->lock);
+            if (tty->modes & MODE_CURSOR_VISIBLE)
+                flags |= RENDER_CURSOR_VISIBLE;
+            if (tty->modes & MODE_REVERSE_VIDEO)
+                flags |= RENDER_REVERSE_VIDEO;
+            drawScreen(dc, *tty->currentScreen, *fontSet, app->colourSet, lineSpace, flags);
+        }
+        SelectClipRgn(dc, nullptr);
+        SetWindowOrgEx(dc, 0, 0, nullptr);
+    }
+    EndPaint(hwnd, &paint);
+}
+
+void WinBase::onClose()
+{
+    if (app->windows.size() == 1 && app->ttys.size() >= 2) {
+        const int answer = MessageBoxW(hwnd, L"Two or more ChildProcess remains.\r\nDo you kill all?", L"Close",
+                                       MB_OKCANCEL | MB_ICONQUESTION);
+        if (answer != IDOK)
+            return;
+    }
+    DestroyWindow(hwnd);
+}
+
+void WinBase::onNcDestroy()
+{
+    RevokeDragDrop(hwnd);
+    if (popupHandle)
+        DestroyMenu(popupHandle);
+    popupHandle = nullptr;
+    // No further message may find the object once it is deleted.
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    app->removeWindow(this);
+    delete this;
+}
+
+void WinBase::onSettingChange(WPARAM wParam)
+{
+    if (wParam != SPI_SETNONCLIENTMETRICS)
+        return;
+    RECT fresh;
+    frameInsets(&fresh, static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)),
+                static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE)));
+    if (EqualRect(&fresh, &insets))
+        return;
+    unsigned columns = static_cast<unsigned>(std::max(windowWidth, 0));
+    unsigned rows = static_cast<unsigned>(std::max(windowHeight, 0));
+    windowSizeToCells(columns, rows);
+    insets = fresh;
+    int width = static_cast<int>(columns);
+    int height = static_cast<int>(rows);
+    cellsToWindowSize(width, height);
+    SetWindowPos(hwnd, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void WinBase::onInitMenuPopup(HMENU menu, LPARAM lParam)
+{
+    if (HIWORD(lParam) == 0)
+        return;
+    const int i = menuPositionOf(menu, SC_CLOSE);
+    if (i < 0)
+        return;
+    const int n = GetMenuItemCount(menu);
+    for (int k = 0; k < n - i; ++k)
+        DeleteMenu(menu, static_cast<UINT>(i + 2), MF_BYPOSITION);
+    buildMenu(menu, i + 2);
+}
+
+// Filled by the menu, mouse, clipboard and drag-and-drop handlers; a plain window ignores these.
+void WinBase::pasteText(const WCHAR*) {}
+void WinBase::dropFiles(HDROP, bool) {}
+void WinBase::copySelection() {}
+void WinBase::pasteClipboard() {}
+void WinBase::showPopupMenu(int, int, bool) {}
+void WinBase::buildMenu(HMENU, int) {}
+void WinBase::onMouseMove(int, int) {}
+void WinBase::onLButtonDown(int, int) {}
+void WinBase::onLButtonUp(int, int) {}
+void WinBase::onMButtonDown(int, int) {}
+void WinBase::onMButtonUp(int, int) {}
+void WinBase::onRButtonDown(int, int) {}
+void WinBase::onRButtonUp(int, int) {}
+
+} // namespace vorn
