@@ -1,0 +1,153 @@
+// Construction, the list of Lines and the rules that every change of that list follows.
+
+#include "core/screen.h"
+
+#include <algorithm>
+
+namespace vorn {
+
+namespace {
+
+// Removed Lines kept for reuse, so that scrolling a full page does not allocate.
+constexpr size_t kSpareLines = 16;
+
+} // namespace
+
+Screen::Screen()
+{
+    Line* line = new Line;
+    line->cells.assign(1, kBlankCell);
+    linkBefore(line, nullptr);
+    curLine = line;
+}
+
+Screen::~Screen()
+{
+    for (Line* line = lines.first; line;) {
+        Line* next = line->next;
+        delete line;
+        line = next;
+    }
+    for (Line* line : spare_)
+        delete line;
+}
+
+Line* Screen::lineAt(uint32_t index)
+{
+    return const_cast<Line*>(static_cast<const Screen*>(this)->lineAt(index));
+}
+
+const Line* Screen::lineAt(uint32_t index) const
+{
+    if (index >= lines.count)
+        return nullptr;
+    if (index < lines.count / 2) {
+        const Line* line = lines.first;
+        for (uint32_t i = 0; i < index; ++i)
+            line = line->next;
+        return line;
+    }
+    const Line* line = lines.last;
+    for (uint32_t i = lines.count - 1; i > index; --i)
+        line = line->prev;
+    return line;
+}
+
+Line* Screen::pageLine(uint32_t y)
+{
+    return const_cast<Line*>(static_cast<const Screen*>(this)->pageLine(y));
+}
+
+const Line* Screen::pageLine(uint32_t y) const
+{
+    // A page row beyond the list (only while an invariant is broken) is no Line rather than a
+    // wrapped-around index.
+    if (lines.count < pageH || y >= pageH)
+        return nullptr;
+    return lineAt(lines.count - pageH + y);
+}
+
+int64_t Screen::indexOf(const Line* line) const
+{
+    if (!line)
+        return -1;
+    int64_t index = 0;
+    for (const Line* l = lines.first; l; l = l->next, ++index)
+        if (l == line)
+            return index;
+    return -2;
+}
+
+void Screen::applySaveLines()
+{
+    while (uint64_t(lines.count) > uint64_t(pageH) + saveLines)
+        removeLine(lines.first);
+    pageTop = std::min(pageTop, lines.count - pageH);
+}
+
+void Screen::addBottomLine()
+{
+    if (uint64_t(lines.count) <= uint64_t(saveLines) + pageH)
+        ++pageTop;
+    else
+        removeLine(lines.first);
+}
+
+void Screen::blankLine(Line* line) { line->cells.assign(pageW, kBlankCell); }
+
+void Screen::fitLine(Line* line, uint32_t w) { line->cells.resize(w, kBlankCell); }
+
+Line* Screen::takeLine()
+{
+    Line* line;
+    if (spare_.empty()) {
+        line = new Line;
+    } else {
+        line = spare_.back();
+        spare_.pop_back();
+    }
+    blankLine(line);
+    return line;
+}
+
+void Screen::unlinkLine(Line* line)
+{
+    if (line == curLine)
+        wrapPending = false;
+    if (line == sel_topLine || line == sel_btmLine)
+        clearSelection();
+    (line->prev ? line->prev->next : lines.first) = line->next;
+    (line->next ? line->next->prev : lines.last) = line->prev;
+    line->prev = line->next = nullptr;
+    --lines.count;
+}
+
+void Screen::removeLine(Line* line)
+{
+    unlinkLine(line);
+    if (spare_.size() < kSpareLines) {
+        spare_.push_back(line);
+    } else {
+        delete line;
+    }
+}
+
+void Screen::linkAfter(Line* line, Line* after)
+{
+    line->prev = after;
+    line->next = after ? after->next : lines.first;
+    (line->next ? line->next->prev : lines.last) = line;
+    (after ? after->next : lines.first) = line;
+    ++lines.count;
+}
+
+void Screen::linkBefore(Line* line, Line* before)
+{
+    line->next = before;
+    line->prev = before ? before->prev : lines.last;
+    (line->prev ? line->prev->next : lines.first) = line;
+    (before ? before->prev : lines.last) = line;
+    ++lines.count;
+}
+
+} // namespace vorn

@@ -1,0 +1,117 @@
+// Writing a character and moving the cursor.
+
+#include <algorithm>
+
+#include "core/screen.h"
+
+namespace vorn {
+
+namespace {
+
+// |n| of a signed count, without overflow for the most negative value.
+uint32_t magnitude(int32_t n) { return n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n); }
+
+// The position reached by a relative move of n from pos on an axis of size cells.
+uint32_t moveWithin(uint32_t pos, int32_t n, uint32_t size)
+{
+    uint32_t steps = magnitude(n);
+    if (n > 0)
+        return static_cast<uint32_t>(std::min<uint64_t>(uint64_t(pos) + steps, size - 1));
+    return steps > pos ? 0 : pos - steps;
+}
+
+// Steps from a Line along the list; the page rows are all there, so the walk stays within it.
+Line* stepFrom(Line* line, uint32_t from, uint32_t to)
+{
+    for (; from < to && line; ++from)
+        line = line->next;
+    for (; from > to && line; --from)
+        line = line->prev;
+    return line;
+}
+
+} // namespace
+
+void Screen::writeChar(uint16_t ch, uint16_t attr)
+{
+    if (wrapPending) {
+        index();
+        curX = 0;
+    }
+    if (insertMode)
+        insertChars(1);
+    if (curX >= curLine->cells.size())
+        fitLine(curLine, pageW);
+    curLine->cells[curX] = Cell{ch, attr, curFg, curBg};
+    if (!insertMode && sel_topLine)
+        touchSelection(curLine, curX, curX);
+    if (curX + 1 < pageW) {
+        ++curX;
+    } else {
+        curX = pageW - 1;
+        wrapPending = true;
+    }
+}
+
+void Screen::setCol(uint32_t x)
+{
+    curX = std::min(x, pageW - 1);
+    wrapPending = false;
+}
+
+void Screen::moveCol(int32_t n)
+{
+    if (n == 0)
+        return;
+    curX = moveWithin(curX, n, pageW);
+    wrapPending = false;
+}
+
+void Screen::setRow(uint32_t y)
+{
+    uint32_t row = std::min(y, pageH - 1);
+    curLine = stepFrom(curLine, curY, row);
+    curY = row;
+    wrapPending = false;
+}
+
+void Screen::moveRow(int32_t n)
+{
+    if (n == 0)
+        return;
+    uint32_t row = moveWithin(curY, n, pageH);
+    curLine = stepFrom(curLine, curY, row);
+    curY = row;
+    wrapPending = false;
+}
+
+void Screen::tab(int32_t n)
+{
+    if (n == 0)
+        return;
+    int64_t target;
+    if (n > 0) {
+        target = int64_t(curX - curX % 8) + 8 * int64_t(n);
+    } else {
+        int64_t stopAtOrRight = (int64_t(curX) + 7) / 8 * 8;
+        target = stopAtOrRight - 8 * int64_t(magnitude(n));
+    }
+    curX = static_cast<uint32_t>(std::clamp<int64_t>(target, 0, int64_t(pageW) - 1));
+    wrapPending = false;
+}
+
+void Screen::saveCursor()
+{
+    savedX = curX;
+    savedY = curY;
+}
+
+void Screen::restoreCursor()
+{
+    uint32_t row = std::min(savedY, pageH - 1);
+    curX = std::min(savedX, pageW - 1);
+    curLine = stepFrom(curLine, curY, row);
+    curY = row;
+}
+
+} // namespace vorn
