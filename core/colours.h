@@ -5,13 +5,11 @@
 
 #include <cstdint>
 
+#include "core/screen.h"  // the attribute bits and the run-key bits RUN_SELECTED, RUN_CURSOR
+
 namespace vorn {
 
 using Colour = uint32_t;
-
-// Bits of a run key beyond the cell's own attribute bits 0x01-0x3F.
-constexpr uint16_t RUN_SELECTED = 0x4000;
-constexpr uint16_t RUN_CURSOR = 0x8000;
 
 // The renderer's flag word.
 constexpr uint32_t RENDER_IME_OPEN = 0x1;
