@@ -1,0 +1,99 @@
+#include "core/decoding.h"
+
+namespace vorn {
+
+namespace {
+
+bool isContinuation(unsigned b) { return (b & 0xC0) == 0x80; }
+
+// Whether the bytes contain anything that cannot be EUC-JP. Only the presence of an error
+// matters to the choice, so the scan stops at the first one.
+bool hasEucJpError(const unsigned char* p, size_t n)
+{
+    size_t i = 0;
+    while (i < n) {
+        unsigned b = p[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        if (b == 0x8E || (b >= 0xA1 && b <= 0xF4)) {
+            if (i + 1 == n)
+                return false;
+            unsigned next = p[i + 1];
+            bool valid = b == 0x8E ? (next >= 0xA1 && next <= 0xDF) : (next >= 0xA1 && next <= 0xFE);
+            if (!valid)
+                return true;
+            i += 2;
+            continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+// Evidence for UTF-8: +1 per well-formed two- or three-byte sequence, -1 per broken one or
+// stray high byte. The scan gives up once the score reaches -5.
+int utf8Score(const unsigned char* p, size_t n)
+{
+    int score = 0;
+    size_t i = 0;
+    while (i < n && score > -5) {
+        unsigned b = p[i];
+        if (b < 0x80) {
+            ++i;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            if (i + 1 == n)
+                break;
+            if (!isContinuation(p[i + 1])) {
+                --score;
+                i += 2;
+                continue;
+            }
+            if (i + 2 == n)
+                break;
+            score += isContinuation(p[i + 2]) ? 1 : -1;
+            i += 3;
+        } else if (b >= 0xC0 && b <= 0xDF) {
+            if (i + 1 == n)
+                break;
+            score += isContinuation(p[i + 1]) ? 1 : -1;
+            i += 2;
+        } else {
+            --score;
+            ++i;
+        }
+    }
+    return score;
+}
+
+} // namespace
+
+Decoder chooseDecoder(uint8_t inputEncodings, const ByteQueue& bytes)
+{
+    switch (inputEncodings) {
+    case ENC_SJIS:
+        return decodeSjis;
+    case ENC_EUCJP:
+        return decodeEucJp;
+    case ENC_UTF8:
+        return decodeUtf8;
+    default:
+        break;
+    }
+    const unsigned char* p = bytes.data();
+    size_t n = bytes.size();
+    if ((inputEncodings & ENC_UTF8) && utf8Score(p, n) > 0)
+        return decodeUtf8;
+    if ((inputEncodings & ENC_SJIS) && hasEucJpError(p, n))
+        return decodeSjis;
+    // Also the fallback when EUC-JP is not allowed: for ASCII every decoder agrees.
+    return decodeEucJp;
+}
+
+void decodeBatch(uint8_t inputEncodings, ByteQueue& bytes, CodeQueue& out)
+{
+    chooseDecoder(inputEncodings, bytes)(bytes, out);
+}
+
+} // namespace vorn

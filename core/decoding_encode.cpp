@@ -1,0 +1,39 @@
+#include "core/decoding.h"
+
+#include "core/codetables.h"
+
+namespace vorn {
+
+void encodeChar(char16_t u, uint8_t outputEncoding, ByteQueue& out)
+{
+    unsigned char buf[3];
+    size_t n = 0;
+    unsigned v = u;
+    if (v == 0) {
+        buf[n++] = 0;
+    } else if (outputEncoding == ENC_UTF8) {
+        if (v < 0x80) {
+            buf[n++] = static_cast<unsigned char>(v);
+        } else if (v < 0x800) {
+            buf[n++] = static_cast<unsigned char>(0xC0 | (v >> 6));
+            buf[n++] = static_cast<unsigned char>(0x80 | (v & 0x3F));
+        } else {
+            buf[n++] = static_cast<unsigned char>(0xE0 | (v >> 12));
+            buf[n++] = static_cast<unsigned char>(0x80 | ((v >> 6) & 0x3F));
+            buf[n++] = static_cast<unsigned char>(0x80 | (v & 0x3F));
+        }
+    } else {
+        unsigned code = 0;
+        if (outputEncoding == ENC_SJIS)
+            code = codetables::ucsToSjis.lookup(uint16_t(v));
+        else if (outputEncoding == ENC_EUCJP)
+            code = codetables::ucsToEuc.lookup(uint16_t(v));
+        if (code >> 8)
+            buf[n++] = static_cast<unsigned char>(code >> 8);
+        if (code)
+            buf[n++] = static_cast<unsigned char>(code & 0xFF);
+    }
+    out.append(buf, n);
+}
+
+} // namespace vorn
