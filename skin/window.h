@@ -1,0 +1,23 @@
+#pragma once
+// The terminal window with the system's standard frame: all of WinBase, except that it paints
+// through an off-screen bitmap and can lay the background bitmap under the text.
+
+#include <cstdint>
+
+#include "window/winbase.h"
+
+namespace vorn {
+
+class Window : public WinBase {
+public:
+    explicit Window(App* owner);
+    ~Window() override;
+
+    // A window for tty with the font set of fontIndex at (x, y) (screen pixels or CW_USEDEFAULT);
+    // first marks the first window of the program. Null when the window could not be made.
+    static Window* create(App* owner, Tty* shown, uint32_t fontIndex, int x, int y, bool first);
+
+    void onPaint() override;
+};
+
+} // namespace vorn
