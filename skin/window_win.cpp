@@ -10,19 +10,19 @@
 #include "core/fontset.h"
 #include "core/render.h"
 #include "session/tty.h"
+#include "skin/window_background.h"
 
 namespace vorn {
 
 namespace {
 
-// Small bitmaps make a pattern brush, aligned to the client area; larger ones are tiled.
-constexpr int kPatternLimit = 8;
-
 void paintBackground(HDC dc, const PAINTSTRUCT& paint, int width, int height, const App& app, bool reverse) {
-    const auto& image = app.backgroundImage;
-    if (!image.bitmap || (image.width <= kPatternLimit && image.height <= kPatternLimit)) {
-        HBRUSH brush = image.bitmap ? CreatePatternBrush(image.bitmap)
-                                    : CreateSolidBrush(reverse ? app.colourSet.foreground : app.colourSet.background);
+    const BackgroundImage& image = app.backgroundImage;
+    const BackgroundFill fill = backgroundFill(image.bitmap != nullptr, image.width, image.height);
+    if (fill != BackgroundFill::tiles) {
+        HBRUSH brush = fill == BackgroundFill::pattern
+                           ? CreatePatternBrush(image.bitmap)
+                           : CreateSolidBrush(reverse ? app.colourSet.foreground : app.colourSet.background);
         FillRect(dc, &paint.rcPaint, brush);
         DeleteObject(brush);
         return;
