@@ -144,7 +144,16 @@ void feedParser(Terminal& t)
     size_t pos = 0;
     if (t.discard != ParserDiscard::none)
         skipDiscarded(t, pos);
+    const char16_t* q = t.decodedQueue.data();
     while (pos < n) {
+        // Runs of ASCII text are most of any output; no ASCII character is wide.
+        if (t.designatedSet == 0 && q[pos] >= 0x20 && q[pos] < 0x7F) {
+            Screen& s = *t.currentScreen;
+            do {
+                s.writeChar(q[pos], s.curAttr);
+            } while (++pos < n && q[pos] >= 0x20 && q[pos] < 0x7F);
+            continue;
+        }
         size_t start = pos;
         if (dispatchItem(t, pos) == ParseResult::incomplete) {
             pos = start;
