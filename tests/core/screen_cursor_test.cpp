@@ -123,6 +123,8 @@ struct MoveCase {
     uint32_t wantX, wantY;
 };
 
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+
 class ScreenMove : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(ScreenMove, LandsWhereExpectedAndClearsThePendingWrap)
