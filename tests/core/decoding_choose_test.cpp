@@ -1,0 +1,90 @@
+// Which decoder a batch gets when several input encodings are allowed.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/decoding.h"
+
+namespace vorn {
+namespace {
+
+struct Case {
+    const char* name;
+    uint8_t encodings;
+    std::string bytes;
+    Decoder expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.name; }
+
+class ChooseDecoder : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ChooseDecoder, Picks)
+{
+    const Case& c = GetParam();
+    ByteQueue bytes;
+    bytes.append(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size());
+    Decoder chosen = chooseDecoder(c.encodings, bytes);
+    EXPECT_TRUE(chosen == c.expected);
+    EXPECT_EQ(bytes.size(), c.bytes.size()) << "choosing must not consume";
+}
+
+const uint8_t kAll = ENC_SJIS | ENC_EUCJP | ENC_UTF8;
+const std::string kUtf8Hiragana = "\xE3\x81\x82\xE3\x81\x84";  // あい
+const std::string kSjisHiragana = "\x82\xA0\x82\xA2";          // あい
+const std::string kEucHiragana = "\xA4\xA2\xA4\xA4";           // あい
+
+const Case kCases[] = {
+    // A single allowed encoding is used whatever the bytes.
+    {"OnlySjis", ENC_SJIS, kUtf8Hiragana, decodeSjis},
+    {"OnlyEucJp", ENC_EUCJP, kSjisHiragana, decodeEucJp},
+    {"OnlyUtf8", ENC_UTF8, kEucHiragana, decodeUtf8},
+    // Pure ASCII has score 0 and no EUC-JP error.
+    {"AsciiSjisUtf8", ENC_SJIS | ENC_UTF8, "hello world\r\n", decodeEucJp},
+    {"AsciiAll", kAll, "hello", decodeEucJp},
+    {"EmptyAll", kAll, "", decodeEucJp},
+    {"Utf8Wins", kAll, kUtf8Hiragana, decodeUtf8},
+    {"Utf8TwoByteWins", kAll, "\xC2\xB1", decodeUtf8},
+    {"Utf8NotAllowed", ENC_SJIS | ENC_EUCJP, kUtf8Hiragana, decodeSjis},
+    {"SjisByEucError", ENC_SJIS | ENC_EUCJP, "\x82\xA0", decodeSjis},
+    {"SjisTextAll", kAll, kSjisHiragana, decodeSjis},
+    {"EucTextAll", kAll, kEucHiragana, decodeEucJp},
+    {"EucTextSjisUtf8", ENC_SJIS | ENC_UTF8, kEucHiragana, decodeEucJp},
+    // No EUC-JP error but EUC-JP not allowed: EUC-JP all the same.
+    {"EucFallbackWithoutEucJp", ENC_UTF8 | ENC_SJIS, "\xB1\xB2", decodeEucJp},
+    {"EmptySetFallsBack", 0, "\x82\xA0", decodeEucJp},
+    {"HalfWidthKanaEuc", kAll, "\x8E\xB1\x8E\xB2", decodeEucJp},
+    {"BadSingleShiftIsSjis", kAll, "\x8E\x41", decodeSjis},
+    // Trailing incomplete sequences end the scans without counting.
+    {"EucLeadAtEnd", ENC_SJIS | ENC_EUCJP, "ab\xA4", decodeEucJp},
+    {"Utf8LeadAtEndNotEvidence", ENC_EUCJP | ENC_UTF8, "ab\xE3\x81", decodeEucJp},
+    {"Utf8OneGoodOneTruncated", ENC_SJIS | ENC_UTF8, kUtf8Hiragana.substr(0, 4), decodeUtf8},
+    // The UTF-8 scan gives up at -5: later good sequences no longer count.
+    {"Utf8ScanStopsAtMinusFive", ENC_EUCJP | ENC_UTF8,
+     "\x80\x80\x80\x80\x80" + kUtf8Hiragana + kUtf8Hiragana + kUtf8Hiragana, decodeEucJp},
+    {"Utf8ScanGoesOnAtMinusFour", ENC_EUCJP | ENC_UTF8,
+     "\x80\x80\x80\x80" + kUtf8Hiragana + kUtf8Hiragana + kUtf8Hiragana, decodeUtf8},
+    // A three-byte lead followed by a non-continuation skips two bytes, so the C2 after it
+    // starts no sequence: -1, -1, +1.
+    {"Utf8BrokenLeadSkipsTwo", ENC_EUCJP | ENC_UTF8, "\xE3\xC2\xB1\xC2\xB1", decodeEucJp},
+};
+
+INSTANTIATE_TEST_SUITE_P(All, ChooseDecoder, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
+
+// decodeBatch is choice and decoding in one: a mixed session decodes each batch by its own kind.
+TEST(DecodeBatch, EachBatchByItsOwnEncoding)
+{
+    ByteQueue bytes;
+    CodeQueue out;
+    for (const std::string& batch : {kUtf8Hiragana, kSjisHiragana, kEucHiragana}) {
+        bytes.append(reinterpret_cast<const unsigned char*>(batch.data()), batch.size());
+        decodeBatch(kAll, bytes, out);
+        EXPECT_TRUE(bytes.empty());
+    }
+    EXPECT_EQ(std::u16string(out.data(), out.size()), u"\u3042\u3044\u3042\u3044\u3042\u3044");
+}
+
+} // namespace
+} // namespace vorn

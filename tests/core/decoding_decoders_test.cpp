@@ -1,0 +1,151 @@
+// The three decoders on the byte queue: what they append, what they leave for the next batch,
+// and that no byte is ever lost whatever the batch boundaries.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/decoding.h"
+
+namespace vorn {
+namespace {
+
+struct Case {
+    const char* name;
+    Decoder decoder;
+    std::vector<std::string> batches;  // each one appended and decoded in turn
+    std::u16string expected;           // everything appended, over all batches
+    std::string left;                  // bytes still queued after the last batch
+};
+
+std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.name; }
+
+std::u16string decodeBatches(Decoder decoder, const std::vector<std::string>& batches, ByteQueue& bytes)
+{
+    CodeQueue out;
+    for (const std::string& batch : batches) {
+        bytes.append(reinterpret_cast<const unsigned char*>(batch.data()), batch.size());
+        decoder(bytes, out);
+    }
+    return std::u16string(out.data(), out.size());
+}
+
+class Decoding : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Decoding, AppendsAndKeeps)
+{
+    const Case& c = GetParam();
+    ByteQueue bytes;
+    EXPECT_EQ(decodeBatches(c.decoder, c.batches, bytes), c.expected);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), c.left);
+}
+
+const Case kCases[] = {
+    {"SjisHiragana", decodeSjis, {"\x82\xA0"}, u"\u3042", ""},
+    {"SjisLeadKeptForNextBatch", decodeSjis, {"a\x82"}, u"a", "\x82"},
+    {"SjisLeadCompletedByNextBatch", decodeSjis, {"a\x82", "\xA0z"}, u"a\u3042z", ""},
+    {"SjisUnmappedPairSplits", decodeSjis, {"\x81\x20"}, u"\u0081 ", ""},
+    {"SjisUnmappedPairFreesLead", decodeSjis, {"\x85\x82\xA0"}, u"\u0085\u3042", ""},
+    {"SjisTrailOutOfRange", decodeSjis, {"\x81\xFD"}, u"\u0081\u00FD", ""},
+    {"SjisHalfWidthKana", decodeSjis, {"\xB1\xDF"}, u"\uFF71\uFF9F", ""},
+    {"SjisStrayBytes", decodeSjis, {std::string("\x80\xA0\xFD\xFF\x00", 5)}, std::u16string(u"\u0080\u00A0\u00FD\u00FF\0", 5), ""},
+    {"SjisBackslashAndTilde", decodeSjis, {"\\~"}, u"\\~", ""},
+    {"SjisNecAndIbm", decodeSjis, {"\x87\x40\xED\x40\xFA\x40"}, u"\u2460\u7E8A\u2170", ""},
+    {"SjisUserDefined", decodeSjis, {"\xF0\x40\xF9\xFC"}, u"\uE000\uE757", ""},
+
+    {"EucHiragana", decodeEucJp, {"\xA4\xA2"}, u"\u3042", ""},
+    {"EucHalfWidthKana", decodeEucJp, {"\x8E\xB1"}, u"\uFF71", ""},
+    // 0xAF is itself a lead byte, so at the end of a batch it waits for the next one.
+    {"EucJisX0212BytesStandAlone", decodeEucJp, {"\x8F\xA2\xAF"}, u"\u008F\u00A2", "\xAF"},
+    {"EucJisX0212ThenNewline", decodeEucJp, {"\x8F\xA2\xAF", "\n"}, u"\u008F\u00A2\u00AF\n", ""},
+    {"EucLeadKept", decodeEucJp, {"x\xA4"}, u"x", "\xA4"},
+    {"EucSingleShiftKept", decodeEucJp, {"\x8E"}, u"", "\x8E"},
+    {"EucLeadCompleted", decodeEucJp, {"\xA4", "\xA2"}, u"\u3042", ""},
+    {"EucBadSecondByte", decodeEucJp, {"\xA4\x41"}, u"\u00A4A", ""},
+    {"EucHighBytesOutsideLeads", decodeEucJp, {"\xF5\xFE\xFF"}, u"\u00F5\u00FE\u00FF", ""},
+    {"EucRow13AndLastRow", decodeEucJp, {"\xAD\xA1\xF4\xA6"}, u"\u2460\u7199", ""},
+    {"EucNotSign", decodeEucJp, {"\xA2\xCC"}, u"\u00AC", ""},
+
+    {"Utf8ThreeBytes", decodeUtf8, {"\xE3\x81\x82"}, u"\u3042", ""},
+    {"Utf8TwoBytes", decodeUtf8, {"\xC2\xB1"}, u"\u00B1", ""},
+    {"Utf8KanaComposes", decodeUtf8, {"\xE3\x81\x8B\xE3\x82\x99"}, u"\u304C", ""},
+    {"Utf8SemiVoicedComposes", decodeUtf8, {"\xE3\x83\x8F\xE3\x82\x9A"}, u"\u30D1", ""},
+    {"Utf8IrregularComposition", decodeUtf8, {"\xE3\x81\x86\xE3\x82\x99\xE3\x83\xAF\xE3\x82\x99"}, u"\u3094\u30F7", ""},
+    {"Utf8MarkAloneStays", decodeUtf8, {"\xE3\x82\x99"}, u"\u3099", ""},
+    {"Utf8MarkAfterNonKana", decodeUtf8, {"\xE3\x81\x82\xE3\x82\x99"}, u"\u3042\u3099", ""},
+    {"Utf8SemiVoicedOnlyForHa", decodeUtf8, {"\xE3\x81\x8B\xE3\x82\x9A"}, u"\u304B\u309A", ""},
+    {"Utf8CompositionOnlyOnce", decodeUtf8, {"\xE3\x81\x8B\xE3\x82\x99\xE3\x82\x99"}, u"\u304C\u3099", ""},
+    {"Utf8AsciiBreaksComposition", decodeUtf8, {"\xE3\x81\x8B" "a\xE3\x82\x99"}, u"\u304Ba\u3099", ""},
+    {"Utf8TwoByteBreaksComposition", decodeUtf8, {"\xE3\x81\x8B\xC2\xB1\xE3\x82\x99"}, u"\u304B\u00B1\u3099", ""},
+    {"Utf8CompositionNotAcrossBatches", decodeUtf8, {"\xE3\x81\x8B", "\xE3\x82\x99"}, u"\u304B\u3099", ""},
+    {"Utf8ByteOrderMarkDropped", decodeUtf8, {"\xEF\xBB\xBFok"}, u"ok", ""},
+    {"Utf8ReversedMarkDropped", decodeUtf8, {"\xEF\xBF\xBE"}, u"", ""},
+    {"Utf8MarkKeepsComposition", decodeUtf8, {"\xE3\x81\x8B\xEF\xBB\xBF\xE3\x82\x99"}, u"\u304C", ""},
+    {"Utf8FourBytesStandAlone", decodeUtf8, {"\xF0\x9F\x98\x80"}, u"\u00F0\u009F\u0098\u0080", ""},
+    {"Utf8StrayContinuation", decodeUtf8, {"\x80\xBF"}, u"\u0080\u00BF", ""},
+    {"Utf8BrokenThreeByte", decodeUtf8, {"\xE3\x81" "a"}, u"\u00E3\u0081a", ""},
+    {"Utf8BrokenTwoByte", decodeUtf8, {"\xC3" "a"}, u"\u00C3a", ""},
+    {"Utf8LeadKept", decodeUtf8, {"a\xE3"}, u"a", "\xE3"},
+    {"Utf8LeadAndContinuationKept", decodeUtf8, {"a\xE3\x81"}, u"a", "\xE3\x81"},
+    {"Utf8LeadThenNonContinuationNotHeld", decodeUtf8, {"\xE3" "a"}, u"\u00E3a", ""},
+    {"Utf8TwoByteLeadKept", decodeUtf8, {"\xC3"}, u"", "\xC3"},
+    {"Utf8SplitThreeWays", decodeUtf8, {"\xE3", "\x81", "\x82"}, u"\u3042", ""},
+    {"Utf8NoOverlongCheck", decodeUtf8, {"\xC0\x80\xED\xA0\x80"}, std::u16string{0, char16_t(0xD800)}, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(All, Decoding, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
+
+// Cutting a stream at every possible point must give the same characters as decoding it whole
+// (the one exception, composition across a cut, is left out of the stream), and every byte
+// must come out as a character or still be queued.
+TEST(Decoding, EveryCutGivesTheSameText)
+{
+    struct Stream {
+        Decoder decoder;
+        std::string bytes;
+    } streams[] = {
+        {decodeSjis, "ls \x82\xA0\x81\x20\xB1\x87\x40\xF0\x40\x80\xFF\x82"},
+        {decodeEucJp, "ls \xA4\xA2\x8E\xB1\x8F\xA2\xAF\xA4\x41\xAD\xA1\xF5\xA4"},
+        {decodeUtf8, "ls \xE3\x81\x82\xC2\xB1\xEF\xBB\xBF\xF0\x9F\x98\x80\xE3\x81" "a\xC3" "b\xE3"},
+    };
+    for (const Stream& s : streams) {
+        ByteQueue whole;
+        std::u16string expected = decodeBatches(s.decoder, {s.bytes}, whole);
+        for (size_t cut = 0; cut <= s.bytes.size(); ++cut) {
+            ByteQueue bytes;
+            std::u16string got = decodeBatches(s.decoder, {s.bytes.substr(0, cut), s.bytes.substr(cut)}, bytes);
+            EXPECT_EQ(got, expected) << "cut at " << cut << " of " << s.bytes.size();
+            EXPECT_EQ(bytes.size(), whole.size()) << "cut at " << cut;
+        }
+    }
+}
+
+// The decoded queue may already hold code units the parser has not taken; decoding appends
+// after them and consumes only what it decoded.
+TEST(Decoding, AppendsBehindPendingCodeUnits)
+{
+    CodeQueue out;
+    out.append(u"\x1B[", 2);
+    ByteQueue bytes;
+    const unsigned char input[] = {'3', '1', 'm', 0xE3, 0x81, 0x82, 0xE3};
+    bytes.append(input, sizeof input);
+    decodeUtf8(bytes, out);
+    EXPECT_EQ(std::u16string(out.data(), out.size()), u"\x1B[31m\u3042");
+    ASSERT_EQ(bytes.size(), 1u);
+    EXPECT_EQ(bytes[0], 0xE3);
+}
+
+TEST(Decoding, EmptyQueueAppendsNothing)
+{
+    for (Decoder decoder : {decodeSjis, decodeEucJp, decodeUtf8}) {
+        ByteQueue bytes;
+        CodeQueue out;
+        decoder(bytes, out);
+        EXPECT_TRUE(out.empty());
+    }
+}
+
+} // namespace
+} // namespace vorn
