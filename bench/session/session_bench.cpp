@@ -1,0 +1,114 @@
+// Shell output through the whole session path: `cat FILE` on a pseudo-terminal, the reader thread,
+// the decoder, the parser and the screen, as vorn-screen runs it. Reported in bytes per second of
+// the file.
+
+#include "core/decoding.h"
+#include "platform/process.h"
+#include "session/tty.h"
+
+#include <benchmark/benchmark.h>
+
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <unistd.h>
+
+namespace vorn {
+namespace {
+
+constexpr size_t kFileSize = 50u << 20;
+
+class EndWaiter : public Notifier {
+public:
+    void post(uint32_t message, uintptr_t, const void* session) override
+    {
+        if (message == kMsgRedraw)
+            static_cast<Tty*>(const_cast<void*>(session))->redrawHandled();
+        if (message != kMsgEnded)
+            return;
+        std::lock_guard<std::mutex> g(mutex_);
+        ended_ = true;
+        cv_.notify_all();
+    }
+    void wait()
+    {
+        std::unique_lock<std::mutex> g(mutex_);
+        cv_.wait(g, [this] { return ended_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    bool ended_ = false;
+};
+
+// A temporary file of about 50 MB made of copies of line, removed when the benchmark ends.
+class TextFile {
+public:
+    explicit TextFile(const std::string& line)
+    {
+        char name[] = "/tmp/vorn-bench-XXXXXX";
+        int fd = mkstemp(name);
+        path_ = name;
+        std::string block;
+        while (block.size() < (1u << 20))
+            block += line;
+        size_ = 0;
+        while (size_ < kFileSize) {
+            ssize_t n = write(fd, block.data(), block.size());
+            if (n <= 0)
+                break;
+            size_ += static_cast<size_t>(n);
+        }
+        close(fd);
+    }
+    ~TextFile() { unlink(path_.c_str()); }
+    const std::string& path() const { return path_; }
+    size_t size() const { return size_; }
+
+private:
+    std::string path_;
+    size_t size_;
+};
+
+void catThroughSession(benchmark::State& state, const std::string& line, uint8_t encodings)
+{
+    ignoreChildExit();
+    TextFile file(line);
+    for (auto _ : state) {
+        Tty tty;
+        {
+            LockGuard g(tty.lock);
+            tty.primaryScreen.saveLines = 1000;
+            tty.primaryScreen.applySaveLines();
+            tty.inputEncodings = encodings;
+            tty.useBell = false;
+            tty.primaryScreen.resize(80, 24);
+            tty.alternateScreen.resize(80, 24);
+        }
+        EndWaiter waiter;
+        const char* argv[] = {"cat", file.path().c_str(), nullptr};
+        if (!tty.startTty(&waiter, argv)) {
+            state.SkipWithError("cannot start cat");
+            return;
+        }
+        waiter.wait();
+        tty.destroyTty();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
+}
+
+const char kAscii[] = "The quick brown fox jumps over the lazy dog; 0123456789 ABCDEFGHIJKLMNOPQRSTUVW\n";
+const char kJapanese[] = "日本語の文章を端末に表示する速さを測ります。かなカナ漢字、全角ＡＢＣ。\n";
+
+void BM_CatAscii(benchmark::State& state) { catThroughSession(state, kAscii, 7); }
+void BM_CatJapaneseUtf8(benchmark::State& state) { catThroughSession(state, kJapanese, 7); }
+void BM_CatJapaneseUtf8Only(benchmark::State& state) { catThroughSession(state, kJapanese, ENC_UTF8); }
+
+BENCHMARK(BM_CatAscii)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_CatJapaneseUtf8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_CatJapaneseUtf8Only)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace
+} // namespace vorn

@@ -1,0 +1,208 @@
+#include "session/tty.h"
+
+#include "core/decoding.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace vorn {
+namespace {
+
+constexpr unsigned S = kModifierShift, C = kModifierCtrl, A = kModifierAlt, L = kModifierCapsLock;
+
+std::string queued(Tty& tty)
+{
+    std::string s(reinterpret_cast<const char*>(tty.writeQueue.data()), tty.writeQueue.size());
+    tty.writeQueue.clear();
+    return s;
+}
+
+struct KeyCase {
+    const char* name;
+    unsigned vk;
+    unsigned modifiers;
+    uint32_t modes; // set on top of a new session's
+    std::string bytes;
+};
+
+void PrintTo(const KeyCase& k, std::ostream* os) { *os << k.name; }
+
+class SendKey : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(SendKey, QueuesTheKeysBytes)
+{
+    const KeyCase& k = GetParam();
+    Tty tty;
+    tty.setMode('h', k.modes);
+    LockGuard g(tty.lock);
+    tty.sendKey(k.vk, k.modifiers);
+    EXPECT_EQ(queued(tty), k.bytes);
+}
+
+const std::string ESC = "\x1b";
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SendKey,
+    ::testing::Values(
+        KeyCase{"Up", 0x26, 0, 0, ESC + "[A"}, KeyCase{"UpApplication", 0x26, 0, MODE_APP_CURSOR, ESC + "OA"},
+        KeyCase{"ShiftUp", 0x26, S, 0, ESC + "[a"}, KeyCase{"CtrlUp", 0x26, C, 0, ESC + "Oa"},
+        KeyCase{"AltUp", 0x26, A, 0, ESC + ESC + "[A"}, KeyCase{"Left", 0x25, 0, 0, ESC + "[D"},
+        KeyCase{"ShiftCtrlRight", 0x27, S | C, MODE_APP_CURSOR, ESC + "[c"},
+        KeyCase{"F1", 0x70, 0, 0, ESC + "[11~"}, KeyCase{"ShiftF1", 0x70, S, 0, ESC + "[23~"},
+        KeyCase{"ShiftF10", 0x79, S, 0, ESC + "[34~"}, KeyCase{"ShiftF11", 0x7A, S, 0, ESC + "[23$"},
+        KeyCase{"F6", 0x75, 0, 0, ESC + "[17~"}, KeyCase{"F16", 0x7F, 0, 0, ESC + "[29~"},
+        KeyCase{"F24", 0x87, 0, 0, ESC + "[38~"}, KeyCase{"CtrlShiftPageUp", 0x21, S | C, 0, ESC + "[5@"},
+        KeyCase{"CtrlPageUp", 0x21, C, 0, ESC + "[5~"}, KeyCase{"AltDelete", 0x2E, A, 0, ESC + ESC + "[3~"},
+        KeyCase{"Home", 0x24, 0, 0, ESC + "[1~"}, KeyCase{"End", 0x23, 0, 0, ESC + "[4~"},
+        KeyCase{"Backspace", 0x08, 0, 0, "\x08"}, KeyCase{"BackspaceAsDel", 0x08, 0, MODE_BS_AS_DEL, "\x7f"},
+        KeyCase{"CtrlBackspaceAsDel", 0x08, C, MODE_BS_AS_DEL, "\x08"},
+        KeyCase{"CtrlBackspace", 0x08, C, 0, "\x7f"}, KeyCase{"AltBackspace", 0x08, A, 0, ESC + "\x08"},
+        KeyCase{"Ctrl2", '2', C, 0, std::string(1, '\0')}, KeyCase{"CtrlSpace", 0x20, C, 0, std::string(1, '\0')},
+        KeyCase{"Ctrl3", '3', C, 0, "\x1b"}, KeyCase{"Ctrl7", '7', C, 0, "\x1f"},
+        KeyCase{"Ctrl8", '8', C, 0, "\x7f"}, KeyCase{"CtrlSlash", 0xBF, C, 0, "\x1f"},
+        KeyCase{"CtrlQuestion", 0xBF, C | S, 0, "\x7f"}, KeyCase{"CtrlMinus", 0xBD, C, 0, "\x1f"},
+        KeyCase{"CtrlA", 'A', C, 0, "\x01"}, KeyCase{"CtrlShiftA", 'A', C | S, 0, "\x01"},
+        KeyCase{"CtrlBracket", 0xDB, C, 0, "\x1b"}, KeyCase{"Ctrl1", '1', C, 0, "1"},
+        KeyCase{"AltA", 'A', A, 0, ESC + "a"}, KeyCase{"ShiftA", 'A', S, 0, "A"},
+        KeyCase{"CapsA", 'A', L, 0, "A"}, KeyCase{"ShiftCapsA", 'A', S | L, 0, "a"},
+        KeyCase{"Enter", 0x0D, 0, 0, "\r"}, KeyCase{"CtrlEnter", 0x0D, C, 0, "\r"},
+        KeyCase{"Tab", 0x09, 0, 0, "\t"}, KeyCase{"Escape", 0x1B, 0, 0, ESC},
+        KeyCase{"Shift", 0x10, S, 0, ""}, KeyCase{"Ctrl", 0x11, C, 0, ""}, KeyCase{"Alt", 0x12, A, 0, ""},
+        KeyCase{"RightAlt", 0xA5, A, 0, ""}, KeyCase{"LeftShift", 0xA0, S, 0, ""},
+        KeyCase{"NoCharacter", 0x5B, 0, 0, ""}, KeyCase{"BeyondTheTable", 0x1FF, 0, 0, ""}),
+    [](const ::testing::TestParamInfo<KeyCase>& i) { return std::string(i.param.name); });
+
+// A session whose view is scrolled back into the scrollback.
+class ScrolledBack : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LockGuard g(tty.lock);
+        tty.primaryScreen.saveLines = 10;
+        tty.primaryScreen.applySaveLines();
+        tty.primaryScreen.resize(10, 3);
+        for (int i = 0; i < 5; ++i)
+            tty.primaryScreen.index();
+        tty.primaryScreen.pageTop = 0;
+    }
+    bool atBottom() const { return tty.primaryScreen.pageTop == tty.primaryScreen.nbLines() - 3; }
+    Tty tty;
+};
+
+TEST_F(ScrolledBack, CharacterKeysShowTheNewestRowsAndAskForARedraw)
+{
+    LockGuard g(tty.lock);
+    EXPECT_EQ(tty.sendKey('A', 0), NOTIFY_REDRAW);
+    EXPECT_TRUE(atBottom());
+}
+
+TEST_F(ScrolledBack, OtherKeysNeverScroll)
+{
+    LockGuard g(tty.lock);
+    for (unsigned vk : {0x08u, 0x21u, 0x26u, 0x70u, 0x10u}) {
+        EXPECT_EQ(tty.sendKey(vk, 0), 0) << vk;
+        EXPECT_EQ(tty.primaryScreen.pageTop, 0u) << vk;
+    }
+}
+
+TEST_F(ScrolledBack, WithoutTheModeNothingScrolls)
+{
+    LockGuard g(tty.lock);
+    tty.setMode('l', MODE_SCROLL_ON_KEYPRESS);
+    EXPECT_EQ(tty.sendKey('A', 0), 0);
+    EXPECT_EQ(tty.typeChar(u'x'), 0);
+    EXPECT_EQ(tty.primaryScreen.pageTop, 0u);
+}
+
+TEST_F(ScrolledBack, TypedCharactersShowTheNewestRows)
+{
+    LockGuard g(tty.lock);
+    EXPECT_EQ(tty.typeChar(u'x'), NOTIFY_REDRAW);
+    EXPECT_TRUE(atBottom());
+}
+
+TEST(TypeChar, EncodesInTheOutputEncoding)
+{
+    Tty tty;
+    LockGuard g(tty.lock);
+    tty.outputEncoding = ENC_SJIS;
+    tty.typeChar(u'\u3042');
+    EXPECT_EQ(queued(tty), "\x82\xa0");
+    tty.outputEncoding = ENC_UTF8;
+    tty.typeChar(u'\u3042');
+    EXPECT_EQ(queued(tty), "\xe3\x81\x82");
+    tty.putChar(0);
+    EXPECT_EQ(queued(tty), std::string(1, '\0'));
+}
+
+TEST(PutText, SendsLineEndsAsCarriageReturns)
+{
+    struct {
+        const char16_t* text;
+        std::string bytes;
+    } cases[] = {
+        {u"a\r\nb", "a\rb"}, {u"a\nb\n", "a\rb\r"}, {u"a\rb", "ab"}, {u"", ""}, {u"\u3042z", "\xe3\x81\x82z"},
+    };
+    Tty tty;
+    LockGuard g(tty.lock);
+    tty.outputEncoding = ENC_UTF8;
+    for (const auto& c : cases) {
+        tty.putText(c.text);
+        EXPECT_EQ(queued(tty), c.bytes);
+    }
+}
+
+TEST(SendFormatted, KeepsAtMost254Characters)
+{
+    Tty tty;
+    LockGuard g(tty.lock);
+    tty.sendFormatted("%d;%s", 42, "x");
+    EXPECT_EQ(queued(tty), "42;x");
+    tty.sendFormatted("%300d", 7);
+    EXPECT_EQ(queued(tty), std::string(254, ' '));
+}
+
+struct MouseCase {
+    const char* name;
+    uint32_t modes;
+    int button, column, row;
+    bool pressed;
+    unsigned modifiers;
+    bool taken;
+    std::string bytes;
+};
+
+void PrintTo(const MouseCase& m, std::ostream* os) { *os << m.name; }
+
+class MouseReport : public ::testing::TestWithParam<MouseCase> {};
+
+TEST_P(MouseReport, ReportsButtonsInsideThePage)
+{
+    const MouseCase& m = GetParam();
+    Tty tty;
+    LockGuard g(tty.lock);
+    tty.outputEncoding = ENC_UTF8;
+    tty.primaryScreen.resize(300, 24);
+    tty.setMode('h', m.modes);
+    EXPECT_EQ(tty.sendMouseReport(m.button, m.column, m.row, m.pressed, m.modifiers), m.taken);
+    EXPECT_EQ(queued(tty), m.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, MouseReport,
+    ::testing::Values(MouseCase{"LeftPress", MODE_MOUSE, 0, 0, 0, true, 0, true, ESC + "[M\x20\x21\x21"},
+                      MouseCase{"LeftRelease", MODE_MOUSE, 0, 0, 0, false, 0, true, ESC + "[M\x23\x21\x21"},
+                      MouseCase{"MiddleCtrl", MODE_MOUSE_X10, 1, 9, 4, true, C, true, ESC + "[M\x31\x2a\x25"},
+                      MouseCase{"RightShiftAlt", MODE_MOUSE, 2, 1, 2, true, S | A, true, ESC + "[M\x2e\x22\x23"},
+                      MouseCase{"Off", 0, 0, 0, 0, true, 0, false, ""},
+                      MouseCase{"OutsideThePage", MODE_MOUSE, 0, 5, 24, true, 0, true, ""},
+                      MouseCase{"NegativeCell", MODE_MOUSE, 0, -1, 0, true, 0, true, ""},
+                      // Coordinates past one byte stay at the last byte value instead of wrapping.
+                      MouseCase{"Column221", MODE_MOUSE, 0, 221, 0, true, 0, true, ESC + "[M\x20\xc3\xbe\x21"},
+                      MouseCase{"Column260", MODE_MOUSE, 0, 260, 0, true, 0, true, ESC + "[M\x20\xc3\xbf\x21"}),
+    [](const ::testing::TestParamInfo<MouseCase>& i) { return std::string(i.param.name); });
+
+} // namespace
+} // namespace vorn

@@ -1,0 +1,220 @@
+#include "session/support/session.h"
+
+#include "platform/process.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vorn {
+namespace {
+
+// As in the application, ended shells are reaped by the system.
+class SessionTest : public ::testing::Test {
+protected:
+    void SetUp() override { ignoreChildExit(); }
+
+    std::unique_ptr<Tty> start(std::vector<const char*> argv, RecordingNotifier& n, unsigned cols = 80,
+                               unsigned rows = 24)
+    {
+        auto tty = std::make_unique<Tty>();
+        configureSession(*tty, cols, rows);
+        argv.push_back(nullptr);
+        EXPECT_TRUE(tty->startTty(&n, argv.data()));
+        return tty;
+    }
+
+    void type(Tty& tty, const char16_t* text)
+    {
+        LockGuard g(tty.lock);
+        tty.putText(text);
+    }
+};
+
+bool processGone(int32_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
+
+size_t entriesIn(const char* dir)
+{
+    size_t n = 0;
+    DIR* d = opendir(dir);
+    while (d && readdir(d))
+        ++n;
+    if (d)
+        closedir(d);
+    return n;
+}
+
+TEST_F(SessionTest, TypedCommandAndItsOutputReachTheScreen)
+{
+    RecordingNotifier n;
+    auto tty = start({"/bin/sh"}, n);
+    // The shell's own prompt may come before or after the echo of what was typed.
+    type(*tty, u"echo one; echo tw''o\n");
+    EXPECT_TRUE(eventually([&] { return pageText(*tty).find("one\ntwo\n") != std::string::npos; }))
+        << pageText(*tty);
+    type(*tty, u"exit\n");
+    EXPECT_TRUE(n.waitEnded());
+    std::vector<uint32_t> m = n.messages();
+    ASSERT_FALSE(m.empty());
+    EXPECT_EQ(m.back(), kMsgEnded);
+    EXPECT_EQ(std::count(m.begin(), m.end(), kMsgEnded), 1);
+    EXPECT_GE(std::count(m.begin(), m.end(), kMsgRedraw), 1);
+}
+
+TEST_F(SessionTest, OutputOfAShellThatExitsAtOnceStaysOnTheScreen)
+{
+    RecordingNotifier n;
+    auto tty = start({"/bin/sh", "-c", "seq 1 30; printf 'last words'"}, n);
+    ASSERT_TRUE(n.waitEnded());
+    EXPECT_EQ(pageRow(*tty, 0), "8");
+    EXPECT_EQ(pageRow(*tty, 22), "30");
+    EXPECT_EQ(pageRow(*tty, 23), "last words");
+}
+
+TEST_F(SessionTest, ShellLearnsTheSizeAtStartAndAfterAResize)
+{
+    RecordingNotifier n;
+    auto tty = start({"/bin/sh"}, n, 80, 24);
+    type(*tty, u"stty size\n");
+    EXPECT_TRUE(eventually([&] { return pageText(*tty).find("24 80\n") != std::string::npos; })) << pageText(*tty);
+    {
+        LockGuard g(tty->lock);
+        tty->primaryScreen.resize(100, 30);
+        tty->alternateScreen.resize(100, 30);
+    }
+    EXPECT_TRUE(eventually([&] {
+        struct winsize ws = {};
+        return ioctl(tty->masterFd, TIOCGWINSZ, &ws) == 0 && ws.ws_row == 30 && ws.ws_col == 100;
+    }));
+    type(*tty, u"stty size\n");
+    EXPECT_TRUE(eventually([&] { return pageText(*tty).find("30 100\n") != std::string::npos; })) << pageText(*tty);
+    type(*tty, u"exit\n");
+    EXPECT_TRUE(n.waitEnded());
+}
+
+TEST_F(SessionTest, LargePasteArrivesWholeAndInOrder)
+{
+    char path[] = "/tmp/vorn-paste-XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    // Far more than the terminal's input buffer: the master refuses most writes for a while.
+    std::u16string paste;
+    std::string expected;
+    for (int i = 0; i < 20000; ++i) {
+        char line[32];
+        std::snprintf(line, sizeof line, "line %05d of the paste\n", i);
+        expected += line;
+        for (const char* p = line; *p; ++p)
+            paste.push_back(static_cast<char16_t>(*p));
+    }
+    paste.push_back(4); // end of file for cat
+    RecordingNotifier n;
+    std::string script = std::string("stty -echo; cat > ") + path;
+    auto tty = start({"/bin/sh", "-c", script.c_str()}, n);
+    type(*tty, paste.c_str());
+    ASSERT_TRUE(n.waitEnded(120));
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream got;
+    got << in.rdbuf();
+    std::remove(path);
+    EXPECT_EQ(got.str().size(), expected.size());
+    EXPECT_TRUE(got.str() == expected);
+}
+
+TEST_F(SessionTest, DestroyEndsAShellThatIgnoresHangUp)
+{
+    RecordingNotifier n;
+    auto tty = start({"/bin/sh", "-c", "trap '' HUP; echo ready; while :; do sleep 1; done"}, n);
+    ASSERT_TRUE(eventually([&] { return pageRow(*tty, 0) == "ready"; }));
+    int32_t pid = tty->childPid;
+    tty->destroyTty();
+    EXPECT_EQ(tty->masterFd, -1);
+    EXPECT_TRUE(eventually([&] { return processGone(pid); }));
+    // A destroyed session posts nothing, not even the end of its reader thread.
+    std::vector<uint32_t> m = n.messages();
+    EXPECT_EQ(std::count(m.begin(), m.end(), kMsgEnded), 0);
+}
+
+TEST_F(SessionTest, ManySessionsLeaveNoDescriptorThreadOrChildBehind)
+{
+    size_t fds = entriesIn("/proc/self/fd");
+    size_t threads = entriesIn("/proc/self/task");
+    std::vector<int32_t> pids;
+    for (int i = 0; i < 40; ++i) {
+        RecordingNotifier n;
+        // Half end by themselves, half are still running when destroyed.
+        auto tty = start({"/bin/sh", "-c", i % 2 ? "exit 0" : "sleep 30"}, n);
+        pids.push_back(tty->childPid);
+        if (i % 2) {
+            EXPECT_TRUE(n.waitEnded());
+        }
+        tty.reset();
+    }
+    EXPECT_EQ(entriesIn("/proc/self/fd"), fds);
+    EXPECT_EQ(entriesIn("/proc/self/task"), threads);
+    for (int32_t pid : pids)
+        EXPECT_TRUE(eventually([&] { return processGone(pid); })) << pid;
+}
+
+TEST_F(SessionTest, MissingCommandEndsTheSessionQuietly)
+{
+    RecordingNotifier n;
+    auto tty = start({"/nonexistent/command"}, n);
+    EXPECT_TRUE(n.waitEnded());
+    EXPECT_EQ(pageText(*tty).find_first_not_of("\n"), std::string::npos);
+}
+
+TEST_F(SessionTest, DefaultShellIsShellVariableWithItsPathAsArgumentZero)
+{
+    char path[] = "/tmp/vorn-shell-XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    const char script[] = "#!/bin/sh\necho \"zero=$0 args=$#\"\n";
+    ASSERT_EQ(write(fd, script, sizeof script - 1), static_cast<ssize_t>(sizeof script - 1));
+    close(fd);
+    chmod(path, 0700);
+    const char* old = getenv("SHELL");
+    std::string saved = old ? old : "";
+    setenv("SHELL", path, 1);
+    RecordingNotifier n;
+    Tty tty;
+    configureSession(tty);
+    EXPECT_TRUE(tty.startTty(&n, nullptr));
+    EXPECT_TRUE(n.waitEnded());
+    EXPECT_EQ(pageRow(tty, 0), std::string("zero=") + path + " args=0");
+    if (old)
+        setenv("SHELL", saved.c_str(), 1);
+    else
+        unsetenv("SHELL");
+    std::remove(path);
+}
+
+TEST_F(SessionTest, RedrawIsNotPostedAgainUntilHandled)
+{
+    RecordingNotifier busy(false);
+    auto tty = start({"/bin/sh", "-c", "for i in 1 2 3 4 5; do echo $i; sleep 0.05; done"}, busy);
+    ASSERT_TRUE(busy.waitEnded());
+    std::vector<uint32_t> m = busy.messages();
+    EXPECT_EQ(std::count(m.begin(), m.end(), kMsgRedraw), 1);
+    tty->redrawHandled();
+    tty->notify(NOTIFY_REDRAW | NOTIFY_TITLE);
+    m = busy.messages();
+    EXPECT_EQ(std::count(m.begin(), m.end(), kMsgRedraw), 2);
+    EXPECT_EQ(m.back(), kMsgTitle);
+}
+
+} // namespace
+} // namespace vorn

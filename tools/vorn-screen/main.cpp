@@ -1,0 +1,154 @@
+// vorn-screen: shows what the emulation makes of a program's output, without a window.
+// A command runs on a pseudo-terminal through a real session (reader thread, decoder, parser);
+// a recording is fed in the reader's batch sizes without one.
+
+#include "options.h"
+#include "print.h"
+
+#include "config/options.h"
+#include "core/decoding.h"
+#include "core/parser.h"
+#include "session/tty.h"
+
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace vorn {
+namespace {
+
+// Collects the end of the session; redraws are taken at once so that every one is posted.
+class EndWaiter : public Notifier {
+public:
+    void post(uint32_t message, uintptr_t, const void* session) override
+    {
+        if (message == kMsgRedraw) {
+            static_cast<Tty*>(const_cast<void*>(session))->redrawHandled();
+        } else if (message == kMsgEnded) {
+            std::lock_guard<std::mutex> g(mutex_);
+            ended_ = true;
+            cv_.notify_all();
+        }
+    }
+    void wait()
+    {
+        std::unique_lock<std::mutex> g(mutex_);
+        cv_.wait(g, [this] { return ended_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    bool ended_ = false;
+};
+
+// As a new session is configured from the options, with the tool's values.
+void configure(Tty& tty, const ScreenToolOptions& o)
+{
+    Options defaults;
+    LockGuard g(tty.lock);
+    tty.primaryScreen.saveLines = static_cast<uint32_t>(o.saveLines);
+    tty.primaryScreen.applySaveLines();
+    tty.outputEncoding = o.outputEncoding;
+    tty.inputEncodings = o.inputEncodings;
+    tty.cjkWidth = o.cjkWidth;
+    tty.useBell = defaults.useBell != 0;
+    tty.setMode(defaults.scrollTtyOutput ? 'h' : 'l', MODE_SCROLL_ON_OUTPUT);
+    tty.setMode(defaults.scrollTtyKeypress ? 'h' : 'l', MODE_SCROLL_ON_KEYPRESS);
+    tty.setMode(defaults.bsAsDel ? 'h' : 'l', MODE_BS_AS_DEL);
+    tty.primaryScreen.resize(o.columns, o.rows);
+    tty.alternateScreen.resize(o.columns, o.rows);
+}
+
+bool readAll(const std::string& name, std::vector<unsigned char>& bytes)
+{
+    std::FILE* f = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
+    if (!f)
+        return false;
+    unsigned char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        bytes.insert(bytes.end(), buf, buf + n);
+    bool ok = !std::ferror(f);
+    if (f != stdin)
+        std::fclose(f);
+    return ok;
+}
+
+// The replies the terminal queued for the shell.
+void flushReplies(Tty& tty)
+{
+    if (tty.writeQueue.empty())
+        return;
+    std::fwrite(tty.writeQueue.data(), 1, tty.writeQueue.size(), stderr);
+    tty.writeQueue.clear();
+}
+
+int replay(Tty& tty, const ScreenToolOptions& o)
+{
+    std::vector<unsigned char> bytes;
+    if (!readAll(o.replay, bytes)) {
+        std::fprintf(stderr, "vorn-screen: cannot read %s\n", o.replay.c_str());
+        return 1;
+    }
+    // The reader thread parses what it gathered once 4096 bytes are pending.
+    const size_t kBatch = 4096;
+    ByteQueue pending;
+    LockGuard g(tty.lock);
+    for (size_t at = 0; at < bytes.size(); at += kBatch) {
+        size_t n = bytes.size() - at < kBatch ? bytes.size() - at : kBatch;
+        pending.append(bytes.data() + at, n);
+        decodeBatch(tty.inputEncodings, pending, tty.decodedQueue);
+        feedParser(tty);
+        flushReplies(tty);
+    }
+    return 0;
+}
+
+int run(Tty& tty, const ScreenToolOptions& o)
+{
+    std::vector<const char*> argv;
+    for (const std::string& a : o.command)
+        argv.push_back(a.c_str());
+    argv.push_back(nullptr);
+    EndWaiter waiter;
+    if (!tty.startTty(&waiter, argv.data())) {
+        std::fprintf(stderr, "vorn-screen: cannot start %s\n", o.command[0].c_str());
+        return 1;
+    }
+    if (o.typeGiven) {
+        LockGuard g(tty.lock);
+        tty.putText(o.typed.c_str());
+    }
+    waiter.wait();
+    tty.destroyTty();
+    return 0;
+}
+
+} // namespace
+} // namespace vorn
+
+int main(int argc, char** argv)
+{
+    using namespace vorn;
+    ScreenToolOptions o;
+    std::string error;
+    if (!parseScreenToolArgs(argc, argv, o, error)) {
+        std::fprintf(stderr, "vorn-screen: %s\n", error.c_str());
+        return 2;
+    }
+    Tty tty;
+    configure(tty, o);
+    int status = o.replay.empty() ? run(tty, o) : replay(tty, o);
+    if (status != 0)
+        return status;
+    PrintOptions p;
+    p.scrollback = o.scrollback;
+    p.cursor = o.cursor;
+    p.attrs = o.attrs;
+    LockGuard g(tty.lock);
+    printScreen(*tty.currentScreen, p, stdout);
+    return 0;
+}

@@ -1,0 +1,81 @@
+#include "print.h"
+
+#include <cstdint>
+#include <string>
+
+namespace vorn {
+
+namespace {
+
+void appendUtf8(std::string& out, char16_t u)
+{
+    if (u >= 0xD800 && u <= 0xDFFF)
+        u = 0xFFFD; // a lone surrogate has no UTF-8 form
+    if (u < 0x80) {
+        out.push_back(static_cast<char>(u));
+    } else if (u < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (u >> 6)));
+        out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (u >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+    }
+}
+
+std::string textOf(const Line& line)
+{
+    std::string out;
+    for (const Cell& c : line.cells)
+        if (!(c.attr & ATTR_WIDE_RIGHT))
+            appendUtf8(out, c.ch);
+    size_t end = out.find_last_not_of(' ');
+    out.resize(end == std::string::npos ? 0 : end + 1);
+    return out;
+}
+
+std::string jsonOf(const Line& line, int64_t row)
+{
+    std::string out = "{\"row\":" + std::to_string(row) + ",\"cells\":[";
+    bool first = true;
+    for (const Cell& c : line.cells) {
+        out += first ? "{\"ch\":\"" : ",{\"ch\":\"";
+        first = false;
+        if (c.ch == '"' || c.ch == '\\') {
+            out.push_back('\\');
+            out.push_back(static_cast<char>(c.ch));
+        } else if (c.ch < 0x20 || (c.ch >= 0xD800 && c.ch <= 0xDFFF)) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(c.ch));
+            out += buf;
+        } else {
+            appendUtf8(out, c.ch);
+        }
+        out += "\",\"attr\":" + std::to_string(c.attr) + ",\"fg\":" + std::to_string(c.fg) +
+               ",\"bg\":" + std::to_string(c.bg) + "}";
+    }
+    return out + "]}";
+}
+
+} // namespace
+
+void printScreen(const Screen& screen, const PrintOptions& options, std::FILE* out)
+{
+    uint32_t total = screen.nbLines();
+    uint32_t pageStart = total - screen.pageH;
+    uint32_t index = 0;
+    for (const Line* l = screen.lines.first; l; l = l->next) {
+        const Line& line = *l;
+        if (index >= pageStart || options.scrollback) {
+            // Page rows count from 1; scrollback rows from the oldest, below 1.
+            int64_t row = static_cast<int64_t>(index) - pageStart + 1;
+            std::string text = options.attrs ? jsonOf(line, row) : textOf(line);
+            std::fprintf(out, "%s\n", text.c_str());
+        }
+        ++index;
+    }
+    if (options.cursor)
+        std::fprintf(out, "cursor %u %u\n", screen.curY + 1, screen.curX + 1);
+}
+
+} // namespace vorn
