@@ -19,6 +19,56 @@ void writePrintable(Terminal& t, char16_t c)
     }
 }
 
+// Writes the run of printable characters at pos (G0 being ASCII) and returns the position after
+// it. Equivalent to writePrintable for each of them; where writeChar would have nothing to do but
+// store the cell and advance (no wrap pending, no insert mode, no selection to touch), the cells
+// are stored directly.
+size_t writeText(Terminal& t, const char16_t* q, size_t pos, size_t n)
+{
+    Screen& s = *t.currentScreen;
+    const bool cjk = t.cjkWidth;
+    while (pos < n && q[pos] >= 0x20) {
+        if (s.wrapPending || s.insertMode || s.sel_topLine || s.curLine->cells.size() < s.pageW) {
+            writePrintable(t, q[pos++]);
+            continue;
+        }
+        const Cell pen{0, s.curAttr, s.curFg, s.curBg};
+        Cell* cells = s.curLine->cells.data();
+        const uint32_t last = s.pageW - 1;
+        uint32_t x = s.curX;
+        for (; pos < n; ++pos) {
+            char16_t c = q[pos];
+            if (c < 0x20)
+                break;
+            if (c >= 0x7F && isWide(c, cjk)) {
+                if (x == last)
+                    break; // the halves go to two lines: writeChar's business
+                cells[x] = Cell{c, uint16_t(pen.attr | ATTR_WIDE), pen.fg, pen.bg};
+                cells[x + 1] = Cell{c, uint16_t(pen.attr | ATTR_WIDE_RIGHT), pen.fg, pen.bg};
+                if (x + 1 == last) {
+                    x = last;
+                    s.wrapPending = true;
+                    ++pos;
+                    break;
+                }
+                x += 2;
+            } else {
+                cells[x] = Cell{c, pen.attr, pen.fg, pen.bg};
+                if (x == last) {
+                    s.wrapPending = true;
+                    ++pos;
+                    break;
+                }
+                ++x;
+            }
+        }
+        s.curX = x;
+        if (pos < n && q[pos] >= 0x20 && !s.wrapPending) // a wide character in the last column
+            writePrintable(t, q[pos++]);
+    }
+    return pos;
+}
+
 // The unfinished item at start has grown past kMaxPendingItem. Only the three string-like
 // sequences can get that long; everything else is at most four code units.
 bool beginDiscard(Terminal& t, size_t start, size_t& pos)
@@ -146,12 +196,9 @@ void feedParser(Terminal& t)
         skipDiscarded(t, pos);
     const char16_t* q = t.decodedQueue.data();
     while (pos < n) {
-        // Runs of ASCII text are most of any output; no ASCII character is wide.
-        if (t.designatedSet == 0 && q[pos] >= 0x20 && q[pos] < 0x7F) {
-            Screen& s = *t.currentScreen;
-            do {
-                s.writeChar(q[pos], s.curAttr);
-            } while (++pos < n && q[pos] >= 0x20 && q[pos] < 0x7F);
+        // Runs of text are most of any output.
+        if (t.designatedSet == 0 && q[pos] >= 0x20) {
+            pos = writeText(t, q, pos, n);
             continue;
         }
         size_t start = pos;

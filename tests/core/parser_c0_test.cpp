@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/decoding.h"
 #include "core/support/parser_fixture.h"
 
 namespace vorn::test {
@@ -210,6 +211,45 @@ TEST(Designations, SurviveBatchesAndResetClearsThem)
     p.feed(u"\033c1");
     EXPECT_EQ(p.t.designatedSet, 0);
     EXPECT_EQ(cellAt(p.screen(), 0, 0).ch, u'1');
+}
+
+} // namespace
+} // namespace vorn::test
+
+namespace vorn::test {
+namespace {
+
+// Text is written as if by writeChar for each character (both halves for a wide one), whatever
+// the page width, the width setting and where the run starts.
+TEST(Printable, TextRunsMatchWriteChar)
+{
+    const std::u16string text = u"ab\u3042c\u00b1\u4e9cdef\u3044\u3046 g\x7f\u0085h\u30a2\u00a7ij\u3048k";
+    for (bool cjk : {false, true})
+        for (uint32_t w = 1; w <= 9; ++w)
+            for (size_t start = 0; start < 3; ++start) {
+                ParserTest p(w, 4);
+                p.t.cjkWidth = cjk;
+                Screen reference;
+                reference.resize(w, 4);
+                std::u16string lead(start, u'.');
+                for (char16_t c : lead + text) {
+                    if (isWide(c, cjk)) {
+                        reference.writeChar(c, ATTR_WIDE);
+                        reference.writeChar(c, ATTR_WIDE_RIGHT);
+                    } else {
+                        reference.writeChar(c, 0);
+                    }
+                }
+                p.feed(lead);
+                p.feed(text);
+                SCOPED_TRACE(testing::Message() << "width " << w << " start " << start << " cjk " << cjk);
+                for (uint32_t y = 0; y < 4; ++y)
+                    for (uint32_t x = 0; x < w; ++x)
+                        ASSERT_EQ(cellAt(p.screen(), x, y), cellAt(reference, x, y)) << x << "," << y;
+                EXPECT_EQ(p.screen().curX, reference.curX);
+                EXPECT_EQ(p.screen().curY, reference.curY);
+                EXPECT_EQ(p.screen().wrapPending, reference.wrapPending);
+            }
 }
 
 } // namespace
