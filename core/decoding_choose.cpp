@@ -1,5 +1,7 @@
 #include "core/decoding.h"
 
+#include "core/decoding_ascii.h"
+
 namespace vorn {
 
 namespace {
@@ -14,7 +16,7 @@ bool hasEucJpError(const unsigned char* p, size_t n)
     while (i < n) {
         unsigned b = p[i];
         if (b < 0x80) {
-            ++i;
+            i = skipAscii(p, i, n);
             continue;
         }
         if (b == 0x8E || (b >= 0xA1 && b <= 0xF4)) {
@@ -41,7 +43,7 @@ int utf8Score(const unsigned char* p, size_t n)
     while (i < n && score > -5) {
         unsigned b = p[i];
         if (b < 0x80) {
-            ++i;
+            i = skipAscii(p, i, n);
         } else if (b >= 0xE0 && b <= 0xEF) {
             if (i + 1 == n)
                 break;

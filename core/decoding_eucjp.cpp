@@ -1,6 +1,7 @@
 #include "core/decoding.h"
 
 #include "core/codetables.h"
+#include "core/decoding_ascii.h"
 
 namespace vorn {
 
@@ -17,8 +18,7 @@ void decodeEucJp(ByteQueue& bytes, CodeQueue& out)
     while (i < n) {
         unsigned b = p[i];
         if (b < 0x80) {
-            *d++ = char16_t(b);
-            ++i;
+            copyAscii(p, i, n, d);
             continue;
         }
         if (b == 0x8E || (b >= 0xA1 && b <= 0xF4)) {

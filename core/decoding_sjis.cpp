@@ -1,6 +1,7 @@
 #include "core/decoding.h"
 
 #include "core/codetables.h"
+#include "core/decoding_ascii.h"
 
 namespace vorn {
 
@@ -24,8 +25,7 @@ void decodeSjis(ByteQueue& bytes, CodeQueue& out)
     while (i < n) {
         unsigned b = p[i];
         if (b < 0x80) {
-            *d++ = char16_t(b);
-            ++i;
+            copyAscii(p, i, n, d);
             continue;
         }
         if (isSjisLead(b)) {

@@ -1,6 +1,7 @@
 #include "core/decoding.h"
 
 #include "core/codetables.h"
+#include "core/decoding_ascii.h"
 
 namespace vorn {
 
@@ -38,9 +39,8 @@ void decodeUtf8(ByteQueue& bytes, CodeQueue& out)
     while (i < n) {
         unsigned b = p[i];
         if (b < 0x80) {
-            *d++ = char16_t(b);
+            copyAscii(p, i, n, d);
             remembered = 0;
-            ++i;
             continue;
         }
         if (b >= 0xE0 && b <= 0xEF) {
