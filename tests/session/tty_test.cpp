@@ -148,6 +148,17 @@ TEST_F(SessionTest, DestroyEndsAShellThatIgnoresHangUp)
     EXPECT_EQ(std::count(m.begin(), m.end(), kMsgEnded), 0);
 }
 
+TEST_F(SessionTest, DestroyStopsASessionInTheMiddleOfEndlessOutput)
+{
+    RecordingNotifier n;
+    auto tty = start({"yes", "endless"}, n);
+    ASSERT_TRUE(eventually([&] { return pageRow(*tty, 23) == "endless"; }));
+    int32_t pid = tty->childPid;
+    tty->destroyTty();
+    EXPECT_EQ(tty->readerThread, nullptr);
+    EXPECT_TRUE(eventually([&] { return processGone(pid); }));
+}
+
 TEST_F(SessionTest, ManySessionsLeaveNoDescriptorThreadOrChildBehind)
 {
     size_t fds = entriesIn("/proc/self/fd");
