@@ -11,7 +11,7 @@ namespace {
 
 using Tokens = std::vector<std::string>;
 
-TEST(ListTest, SplitsAtRunsOfDelimiters)
+TEST(ListValueTest, SplitsAtRunsOfDelimiters)
 {
     EXPECT_EQ(splitList("utf-8, sjis"), (Tokens{"utf-8", "sjis"}));
     EXPECT_EQ(splitList(" ,a,,  b , c,"), (Tokens{"a", "b", "c"}));
@@ -20,14 +20,14 @@ TEST(ListTest, SplitsAtRunsOfDelimiters)
     EXPECT_EQ(splitList("a;b;c", ";"), (Tokens{"a", "b", "c"}));
 }
 
-TEST(ListTest, JoinsWithCommas)
+TEST(ListValueTest, JoinsWithCommas)
 {
     EXPECT_EQ(joinList({}), "");
     EXPECT_EQ(joinList({"eucj"}), "eucj");
     EXPECT_EQ(joinList({"eucj", "sjis", "utf8"}), "eucj,sjis,utf8");
 }
 
-TEST(StringTest, EmptyTextIsNotSet)
+TEST(StringValueTest, EmptyTextIsNotSet)
 {
     std::string field = "old";
     EXPECT_TRUE(parseString("Courier New", field));
@@ -43,7 +43,7 @@ struct IntegerCase {
     int32_t value;
 };
 
-TEST(IntegerTest, ReadsOneNumber)
+TEST(IntegerValueTest, ReadsOneNumber)
 {
     const IntegerCase cases[] = {
         {"0x10", true, 16},
@@ -77,7 +77,7 @@ TEST(IntegerTest, ReadsOneNumber)
     EXPECT_EQ(formatInteger(INT32_MIN), "-2147483648");
 }
 
-TEST(BooleanTest, OnlyTheTrueWordsAreOn)
+TEST(BooleanValueTest, OnlyTheTrueWordsAreOn)
 {
     for (const char* on : {"true", "TRUE", "on", "On", "yes", "YES", "1"}) {
         uint8_t field = 0;
@@ -99,7 +99,7 @@ struct ColourCase {
     uint32_t value;
 };
 
-TEST(ColourTest, ParsesHexAndNames)
+TEST(ColourValueTest, ParsesHexAndNames)
 {
     const ColourCase cases[] = {
         {"#fff", true, 0xFFFFFF},
@@ -142,7 +142,7 @@ TEST(ColourTest, ParsesHexAndNames)
     }
 }
 
-TEST(ColourTest, HexFieldsReadLikeFieldWidthConversions)
+TEST(ColourValueTest, HexFieldsReadLikeFieldWidthConversions)
 {
     // A field stops at a non-digit; blanks before a field are skipped.
     uint32_t field = 0;
@@ -152,7 +152,7 @@ TEST(ColourTest, HexFieldsReadLikeFieldWidthConversions)
     EXPECT_FALSE(parseColour("#F8,F8,F8", field));
 }
 
-TEST(ColourTest, FormatsTheFirstNameOrHex)
+TEST(ColourValueTest, FormatsTheFirstNameOrHex)
 {
     EXPECT_EQ(formatColour(0xFFFFFF), "gray100");
     EXPECT_EQ(formatColour(0x010000), "black");
@@ -176,7 +176,7 @@ struct BorderCase {
     Border value;
 };
 
-TEST(BorderTest, MissingSidesTakeTheFirst)
+TEST(BorderValueTest, MissingSidesTakeTheFirst)
 {
     const BorderCase cases[] = {
         {"3", true, {3, 3, 3, 3}},
@@ -206,7 +206,7 @@ struct EncodingsCase {
     uint8_t value;
 };
 
-TEST(EncodingsTest, ParsesNamesIntoBits)
+TEST(EncodingsValueTest, ParsesNamesIntoBits)
 {
     const EncodingsCase cases[] = {
         {"utf-8, sjis", true, 5}, {"eucj,sjis,utf8", true, 7}, {"EUCJP", true, 2}, {"ShiftJIS", true, 1},
@@ -223,7 +223,7 @@ TEST(EncodingsTest, ParsesNamesIntoBits)
     EXPECT_EQ(formatEncodings(6), "eucj,utf8");
 }
 
-TEST(ZorderTest, OnlyTheFirstCharacterCounts)
+TEST(ZorderValueTest, OnlyTheFirstCharacterCounts)
 {
     const std::pair<const char*, int> cases[] = {
         {"top", 1}, {"T", 1}, {"bottom", 2}, {"Bx", 2}, {"normal", 0}, {"n", 0}, {"x", -1}, {"", -1}, {" top", -1},
@@ -246,7 +246,7 @@ struct GeometryCase {
     const char* printed;
 };
 
-TEST(GeometryTest, ParsesAndPrintsBack)
+TEST(GeometryValueTest, ParsesAndPrintsBack)
 {
     constexpr int32_t N = kNotGiven;
     // Every parse starts from 50x20 at 3,4.
@@ -279,7 +279,7 @@ TEST(GeometryTest, ParsesAndPrintsBack)
     }
 }
 
-TEST(GeometryTest, AnOffsetNeverReadsAsNotGiven)
+TEST(GeometryValueTest, AnOffsetNeverReadsAsNotGiven)
 {
     Geometry field;
     ASSERT_TRUE(parseGeometry("80x24-2147483647-2147483647", field));
@@ -287,7 +287,7 @@ TEST(GeometryTest, AnOffsetNeverReadsAsNotGiven)
     EXPECT_NE(field.y, kNotGiven);
 }
 
-TEST(KeyNameTest, NamesAndNumbers)
+TEST(KeyNameValueTest, NamesAndNumbers)
 {
     const std::pair<const char*, int> cases[] = {
         {"PageUp", 0x21}, {"pageup", 0x21}, {"Esc", 0x1B}, {"ESCAPE", 0x1B}, {"a", 0x41}, {"0", 0x30},
@@ -313,7 +313,7 @@ struct AcceleratorCase {
     const char* printed;
 };
 
-TEST(AcceleratorTest, ParsesModifiersAndKey)
+TEST(AcceleratorValueTest, ParsesModifiersAndKey)
 {
     const AcceleratorCase cases[] = {
         {"ctrl shift PageDown", true, 15, 0x22, "shift,ctrl,PageDown"},
