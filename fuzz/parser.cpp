@@ -1,0 +1,79 @@
+// Arbitrary shell output, cut into arbitrary batches, through decoder choice, decoding and the
+// parser into a session's terminal state; the screen invariants are checked after every batch.
+//
+// Input: byte 0 chooses the input encodings, the output encoding and the ambiguous width;
+// bytes 1 and 2 the page size; then chunks of one length byte and that many output bytes.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "core/decoding.h"
+#include "core/parser.h"
+#include "core/terminal.h"
+
+namespace {
+
+using vorn::Screen;
+
+void check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+void checkScreen(const Screen& s)
+{
+    uint32_t lines = s.nbLines();
+    check(s.pageW >= 1 && s.pageH >= 1);
+    check(s.curX < s.pageW && s.curY < s.pageH);
+    check(lines >= s.pageH);
+    check(s.pageTop <= lines - s.pageH);
+    check(lines <= s.pageH + s.saveLines);
+    check(s.curLine == s.pageLine(s.curY));
+    if (s.region_btm != 0) {
+        check(s.region_top < s.pageH && s.region_btm < s.pageH);
+        check(s.region_top < s.region_btm);
+    }
+    for (uint32_t y = 0; y < s.pageH; ++y) {
+        const vorn::Line* line = s.pageLine(y);
+        check(line != nullptr && line->cells.size() == s.pageW);
+        for (const vorn::Cell& c : line->cells)
+            check((c.attr & ~0xFFu) == 0);
+    }
+    check((s.curAttr & ~0x3Fu) == 0);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 3)
+        return 0;
+    vorn::Terminal t;
+    uint8_t choice = data[0];
+    t.inputEncodings = uint8_t(choice & 7);
+    static const uint8_t outputs[] = {vorn::ENC_SJIS, vorn::ENC_EUCJP, vorn::ENC_UTF8, vorn::ENC_UTF8};
+    t.outputEncoding = outputs[(choice >> 3) & 3];
+    t.cjkWidth = choice & 0x20;
+    t.primaryScreen.saveLines = (choice & 0x40) ? 5 : 0;
+    uint32_t w = 1 + data[1] % 100, h = 1 + data[2] % 40;
+    t.primaryScreen.resize(w, h);
+    t.alternateScreen.resize(w, h);
+    vorn::ByteQueue raw;
+    for (size_t at = 3; at < size;) {
+        size_t n = data[at++];
+        if (n > size - at)
+            n = size - at;
+        raw.append(data + at, n);
+        at += n;
+        vorn::decodeBatch(t.inputEncodings, raw, t.decodedQueue);
+        vorn::feedParser(t);
+        check(t.decodedQueue.size() <= vorn::kMaxPendingItem);
+        check(t.currentScreen == (t.modes & vorn::MODE_ALTERNATE ? &t.alternateScreen : &t.primaryScreen));
+        checkScreen(t.primaryScreen);
+        checkScreen(t.alternateScreen);
+        t.writeQueue.clear();
+    }
+    return 0;
+}
