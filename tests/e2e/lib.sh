@@ -2,6 +2,8 @@
 # Source it, then call e2e_setup; e2e_cleanup runs on exit.
 set -euo pipefail
 
+E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
 e2e_setup() {
   E2E_DIR=$(mktemp -d /tmp/vorn-e2e.XXXXXX)
   export WINEPREFIX="$E2E_DIR/prefix"
@@ -10,22 +12,133 @@ e2e_setup() {
   export WINEDLLOVERRIDES="mscoree,mshtml="
   trap e2e_cleanup EXIT
   if [ "${E2E_NO_DISPLAY:-}" != 1 ]; then
-    local n
-    for n in $(seq 90 150); do
-      if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then break; fi
-    done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_DIR/xvfb.log" 2>&1 &
+    # Xvfb picks a free display itself and writes its number, so that tests may run side by side.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_DIR/display" >"$E2E_DIR/xvfb.log" 2>&1 &
     E2E_XVFB=$!
-    export DISPLAY=":$n"
     local i
-    for i in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
+    for i in $(seq 200); do [ -s "$E2E_DIR/display" ] && break; sleep 0.05; done
+    [ -s "$E2E_DIR/display" ] || { echo "Xvfb did not start" >&2; cat "$E2E_DIR/xvfb.log" >&2; exit 1; }
+    export DISPLAY=":$(head -n 1 "$E2E_DIR/display")"
   fi
-  /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1 || true
+  if [ -n "${VORN_SOURCE_DIR:-}" ] && [ -f "$VORN_SOURCE_DIR/tools/wineprefix.sh" ]; then
+    bash "$VORN_SOURCE_DIR/tools/wineprefix.sh" >/dev/null 2>&1 || true
+  else
+    /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1 || true
+  fi
   /usr/lib/wine/wineserver -w || true
+  # Screenshots kept for a person to look at after the run.
+  E2E_ARTIFACTS="${VORN_BUILD_DIR:-$E2E_DIR}/e2e-artifacts"
+  mkdir -p "$E2E_ARTIFACTS"
 }
 
 e2e_cleanup() {
+  if [ -n "${E2E_VORN:-}" ]; then kill "$E2E_VORN" 2>/dev/null || true; fi
   /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
   [ -n "${E2E_XVFB:-}" ] && kill "$E2E_XVFB" 2>/dev/null || true
   rm -rf "$E2E_DIR"
+}
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${E2E_DIR:-}" ] && [ -f "$E2E_DIR/vorn.log" ]; then
+    echo "--- vorn output" >&2
+    tail -n 40 "$E2E_DIR/vorn.log" >&2
+  fi
+  exit 1
+}
+
+# Polls a command until it succeeds or the seconds run out.
+e2e_wait_for() {
+  local seconds=$1
+  shift
+  local end=$((SECONDS + seconds))
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.2
+  done
+}
+
+# A shell with a short, fixed prompt and no start-up files, so that rows and columns are known.
+E2E_SHELL=(/bin/bash --norc --noprofile -i)
+
+# Starts vorn.exe in the background with the given arguments. The shells get PS1="$ ".
+e2e_start_vorn() {
+  (cd "$E2E_DIR" && exec env PS1='$ ' HOME="$E2E_DIR" "$E2E_EXE" "$@") >"$E2E_DIR/vorn.log" 2>&1 &
+  E2E_VORN=$!
+}
+
+# Waits for the terminal window (and sets E2E_WID to it): the visible top-level window of Wine's
+# vorn.exe process whose title is not a dialog's.
+e2e_find_window() {
+  local ids id
+  ids=$(xdotool search --onlyvisible --classname 'vorn.exe' 2>/dev/null) || return 1
+  for id in $ids; do
+    local WIDTH=0 HEIGHT=0 X Y WINDOW SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    if [ "$WIDTH" -gt 200 ] && [ "$HEIGHT" -gt 100 ]; then
+      E2E_WID=$id
+      return 0
+    fi
+  done
+  return 1
+}
+
+e2e_wait_window() {
+  local i
+  for i in $(seq 300); do
+    if e2e_find_window; then
+      xdotool windowfocus --sync "$E2E_WID" >/dev/null 2>&1 || true
+      sleep 0.5
+      return 0
+    fi
+    sleep 0.2
+  done
+  e2e_fail "no vorn window appeared"
+}
+
+# Types text and then Return as real key events into the focused window.
+e2e_type_line() {
+  xdotool windowfocus --sync "$E2E_WID" >/dev/null 2>&1 || true
+  xdotool type --delay 40 -- "$1"
+  xdotool key Return
+}
+
+# Saves a screenshot of the terminal window as NAME.png among the artefacts; prints its path.
+e2e_shot() {
+  local out="$E2E_ARTIFACTS/$1.png"
+  import -window "$E2E_WID" "$out" 2>/dev/null || import -window root "$out"
+  echo "$out"
+}
+
+# Saves a screenshot of the whole display (dialogs included) as NAME.png among the artefacts.
+e2e_shot_screen() {
+  import -window root "$E2E_ARTIFACTS/$1.png"
+}
+
+# Waits until the window's picture satisfies the analyser's check (see shot.py), so that tests
+# do not depend on how fast the shell answers.
+e2e_wait_screen() {
+  local name=$1 seconds=$2
+  shift 2
+  local end=$((SECONDS + seconds)) shot
+  while :; do
+    shot=$(e2e_shot "$name")
+    if python3 "$E2E_LIB_DIR/shot.py" "$shot" "$@" >"$E2E_DIR/shot.out" 2>&1; then
+      return 0
+    fi
+    [ $SECONDS -lt $end ] || { cat "$E2E_DIR/shot.out" >&2; return 1; }
+    sleep 0.5
+  done
+}
+
+# Waits for vorn.exe to end and sets E2E_STATUS to its exit status; false after the seconds.
+e2e_wait_exit() {
+  local end=$((SECONDS + $1))
+  while kill -0 "$E2E_VORN" 2>/dev/null; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.2
+  done
+  E2E_STATUS=0
+  wait "$E2E_VORN" || E2E_STATUS=$?
+  E2E_VORN=""
 }

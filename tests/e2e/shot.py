@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Checks a screenshot of a vorn window against what a person would see.
+
+The client area is found as the block of background-coloured rows and columns; the cell size and
+the grid origin come from the cursor block (a cell filled with the cursor colour). Checks:
+  --cursor COL ROW          the cursor block sits on that cell
+  --ink ROW                 the row has text (pixels that are neither background nor cursor)
+  --blank ROW               the row has none
+  --wide ROW FIRST COUNT    COUNT double-width glyphs from column FIRST: ink in both cells of each
+Exit status 0 when every check holds; a summary goes to standard output either way.
+"""
+import argparse
+import subprocess
+import sys
+
+BACKGROUND = (255, 255, 255)
+CURSOR = (0, 128, 0)
+
+
+def load(path):
+    ppm = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
+    # P6\n<w> <h>\n<max>\n<data>; ImageMagick writes no comments.
+    fields = []
+    pos = 0
+    while len(fields) < 4:
+        while ppm[pos:pos + 1].isspace():
+            pos += 1
+        end = pos
+        while not ppm[end:end + 1].isspace():
+            end += 1
+        fields.append(ppm[pos:end])
+        pos = end
+    pos += 1
+    width, height = int(fields[1]), int(fields[2])
+    return width, height, ppm[pos:pos + width * height * 3]
+
+
+class Image:
+    def __init__(self, path):
+        self.width, self.height, self.data = load(path)
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+
+def client_area(img):
+    rows = [y for y in range(img.height)
+            if sum(img.pixel(x, y) == BACKGROUND for x in range(0, img.width, 2)) * 2 > img.width // 2]
+    if not rows:
+        return None
+    top, bottom = rows[0], rows[-1] + 1
+    mid = (top + bottom) // 2
+    cols = [x for x in range(img.width) if img.pixel(x, mid) in (BACKGROUND,)]
+    # The client area is the widest run of background in the middle row (text may interrupt it,
+    # so take the span from the first to the last background pixel).
+    return cols[0], top, cols[-1] + 1, bottom
+
+
+def cursor_box(img, area):
+    left, top, right, bottom = area
+    xs, ys = [], []
+    for y in range(top, bottom):
+        for x in range(left, right):
+            if img.pixel(x, y) == CURSOR:
+                xs.append(x)
+                ys.append(y)
+    if not xs:
+        return None
+    return min(xs), min(ys), max(xs) + 1, max(ys) + 1
+
+
+def ink_in(img, x0, y0, x1, y1):
+    n = 0
+    for y in range(max(y0, 0), min(y1, img.height)):
+        for x in range(max(x0, 0), min(x1, img.width)):
+            p = img.pixel(x, y)
+            if p != BACKGROUND and p != CURSOR:
+                n += 1
+    return n
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("png")
+    ap.add_argument("--cursor", nargs=2, type=int)
+    ap.add_argument("--ink", type=int, action="append", default=[])
+    ap.add_argument("--blank", type=int, action="append", default=[])
+    ap.add_argument("--wide", nargs=3, type=int, action="append", default=[])
+    ap.add_argument("--border", type=int, default=1)
+    args = ap.parse_args()
+
+    img = Image(args.png)
+    area = client_area(img)
+    if not area:
+        print("no client area of the background colour")
+        return 1
+    box = cursor_box(img, area)
+    if not box:
+        print("client area", area, "but no cursor block")
+        return 1
+    cw, ch = box[2] - box[0], box[3] - box[1]
+    ox, oy = area[0] + args.border, area[1] + args.border
+    col, row = round((box[0] - ox) / cw), round((box[1] - oy) / ch)
+    print(f"client {area} cell {cw}x{ch} cursor at column {col} row {row}")
+    ok = True
+    if args.cursor and (col, row) != tuple(args.cursor):
+        print(f"cursor expected at column {args.cursor[0]} row {args.cursor[1]}")
+        ok = False
+
+    def row_ink(r):
+        return ink_in(img, area[0], oy + r * ch, area[2], oy + (r + 1) * ch)
+
+    for r in args.ink:
+        n = row_ink(r)
+        print(f"row {r}: {n} ink pixels")
+        ok = ok and n > 0
+    for r in args.blank:
+        n = row_ink(r)
+        print(f"row {r}: {n} ink pixels (blank expected)")
+        ok = ok and n == 0
+    for r, first, count in args.wide:
+        for k in range(count):
+            c = first + 2 * k
+            y0, y1 = oy + r * ch, oy + (r + 1) * ch
+            left = ink_in(img, ox + c * cw, y0, ox + (c + 1) * cw, y1)
+            right = ink_in(img, ox + (c + 1) * cw, y0, ox + (c + 2) * cw, y1)
+            print(f"row {r} wide glyph {k}: {left} + {right} ink pixels")
+            ok = ok and left > 0 and right > 0
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
