@@ -109,7 +109,9 @@ bool Screen::selectExtend(int32_t x, int32_t y, uint32_t unit)
         case SELECT_CHAR:
             if (sel_topX > 0 && (cellOf(top, sel_topX).attr & ATTR_WIDE_RIGHT))
                 --sel_topX;
-            if (sel_btmX < pageW && (cellOf(bottom, sel_btmX).attr & ATTR_WIDE_RIGHT))
+            // A right half in column 0 (a wide character split by auto-wrap) has no left half
+            // on its Line to step back onto.
+            if (sel_btmX > 0 && sel_btmX < pageW && (cellOf(bottom, sel_btmX).attr & ATTR_WIDE_RIGHT))
                 --sel_btmX;
             break;
         case SELECT_WORD:

@@ -97,6 +97,24 @@ TEST_F(ScreenSelection, CharacterUnitNeverSplitsAWideCharacter)
     EXPECT_EQ(textOfSelection(s), "a");
 }
 
+TEST_F(ScreenSelection, RightHalfInColumnZeroEndsTheSelectionThere)
+{
+    shape(s, 4, 3);
+    write(s, u"abc");
+    s.writeChar(0x3042, ATTR_WIDE); // last column; its right half wraps to column 0 of row 1
+    s.writeChar(0x3042, ATTR_WIDE_RIGHT);
+    ASSERT_EQ(s.pageLine(1)->cells[0].attr, ATTR_WIDE_RIGHT);
+    ASSERT_TRUE(drag(1, 0, 0, 1));
+    EXPECT_EQ(s.sel_btmX, 0u);
+    EXPECT_EQ(textOfSelection(s), "bc<3042>");
+    EXPECT_SOUND(s);
+    // Pressing and releasing on that cell selects nothing.
+    s.selectStart(0, 1);
+    s.selectExtend(0, 1, SELECT_CHAR);
+    EXPECT_FALSE(s.hasSelection());
+    EXPECT_SOUND(s);
+}
+
 struct WordCase {
     const char16_t* row;
     int32_t x;

@@ -1,0 +1,128 @@
+// Arbitrary sequences of screen operations, with arbitrary arguments, on one Screen: every
+// operation must keep the invariants, including the resize, selection and copy operations that
+// no shell output reaches.
+//
+// Input: byte 0 the scrollback limit, then items of one operation byte and four argument bytes.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core/screen.h"
+
+namespace {
+
+using vorn::Line;
+using vorn::Screen;
+
+void check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+int64_t indexIn(const Screen& s, const Line* line)
+{
+    int64_t i = 0;
+    for (const Line* l = s.lines.first; l; l = l->next, ++i)
+        if (l == line)
+            return i;
+    return -1;
+}
+
+void checkScreen(const Screen& s)
+{
+    uint32_t count = 0;
+    const Line* prev = nullptr;
+    for (const Line* l = s.lines.first; l; l = l->next, ++count) {
+        check(l->prev == prev);
+        prev = l;
+    }
+    check(prev == s.lines.last && count == s.nbLines());
+    check(s.curX < s.pageW && s.curY < s.pageH);
+    check(count >= s.pageH && s.pageTop <= count - s.pageH);
+    check(uint64_t(count) <= uint64_t(s.pageH) + s.saveLines);
+    check(indexIn(s, s.curLine) == int64_t(count - s.pageH + s.curY));
+    if (s.region_btm != 0)
+        check(s.region_top < s.region_btm && s.region_btm < s.pageH);
+    if (s.sel_topLine || s.sel_btmLine) {
+        int64_t top = indexIn(s, s.sel_topLine), bottom = indexIn(s, s.sel_btmLine);
+        check(top >= 0 && bottom >= 0 && top <= bottom);
+        check(s.sel_topX <= s.pageW && s.sel_btmX <= s.pageW);
+        check(s.sel_topLine != s.sel_btmLine || s.sel_topX < s.sel_btmX);
+    }
+    for (const Line* l = s.pageLine(0); l; l = l->next)
+        check(l->cells.size() == s.pageW);
+}
+
+// Sizes kept small enough that a run stays fast, with 0 and the extremes still reachable.
+uint32_t size(uint8_t b)
+{
+    if (b == 0xFF)
+        return UINT32_MAX;
+    return b % 100;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t n)
+{
+    if (n < 1)
+        return 0;
+    Screen s;
+    s.saveLines = data[0] % 64;
+    s.applySaveLines();
+    s.resize(20, 8);
+    std::u16string text;
+    for (size_t i = 1; i + 5 <= n; i += 5) {
+        uint8_t op = data[i];
+        int32_t arg;
+        std::memcpy(&arg, data + i + 1, 4);
+        uint32_t u = static_cast<uint32_t>(arg);
+        // Small values most of the time, so that the edges of a small page are met.
+        int32_t small = static_cast<int8_t>(data[i + 1]);
+        uint32_t pick = (data[i + 2] & 0x80) ? u : static_cast<uint32_t>(small);
+        switch (op % 27) {
+        case 0: case 1: case 2: s.writeChar(static_cast<uint16_t>(u), static_cast<uint16_t>(data[i + 3])); break;
+        case 3: s.setCol(pick); break;
+        case 4: s.moveCol(small); break;
+        case 5: s.setRow(pick); break;
+        case 6: s.moveRow(small); break;
+        case 7: s.tab((data[i + 2] & 0x80) ? arg : small); break;
+        case 8: s.saveCursor(); break;
+        case 9: s.restoreCursor(); break;
+        case 10: s.index(); break;
+        case 11: s.reverseIndex(); break;
+        case 12: s.scrollRegion((data[i + 2] & 0x80) ? arg : small); break;
+        case 13: s.insertLines(pick); break;
+        case 14: s.deleteLines(pick); break;
+        case 15: s.insertChars(pick); break;
+        case 16: s.deleteChars(pick); break;
+        case 17: s.eraseChars(pick); break;
+        case 18: s.eraseLine(data[i + 1] % 4); break;
+        case 19: s.eraseDisplay(data[i + 1] % 4); break;
+        case 20: s.setRegion(data[i + 1] % 16, (data[i + 2] & 0x80) ? u : data[i + 3] % 16); break;
+        case 21: s.resize(size(data[i + 1]) % 60, size(data[i + 2]) % 40); break;
+        case 22: s.resetScreen(data[i + 1] & 1); break;
+        case 23: s.selectStart(small, static_cast<int8_t>(data[i + 2])); break;
+        case 24: s.selectExtend(small, static_cast<int8_t>(data[i + 2]), data[i + 3] % 4); break;
+        case 25:
+            s.selectionText(text);
+            check(text.size() <= size_t(s.nbLines()) * (s.pageW + 2));
+            break;
+        case 26: s.pageTop = u % (s.nbLines() - s.pageH + 1); break;
+        }
+        checkScreen(s);
+        if (op == 0xFE) {
+            std::FILE* sink = std::fopen("/dev/null", "w");
+            if (sink) {
+                s.dumpScreen(sink);
+                std::fclose(sink);
+            }
+        }
+    }
+    return 0;
+}
