@@ -3,6 +3,7 @@
 // ".Xdefaults" file of the home directory and the command line, all three through optionTable.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
