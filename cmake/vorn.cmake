@@ -45,7 +45,7 @@ function(vorn_tests name)
     target_include_directories(${exe} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
     target_link_libraries(${exe} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
     target_compile_definitions(${exe} PRIVATE
-      VORN_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VORN_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+      VORN_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VORN_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${name}/data"
       VORN_BINARY_DIR="${PROJECT_BINARY_DIR}")
     gtest_discover_tests(${exe} WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" DISCOVERY_TIMEOUT 60)
   endforeach()
