@@ -69,6 +69,8 @@ class RunBuilder {
       return;
     }
     if (run_.count >= text_.size()) return;  // cannot happen: a glyph takes at least one column
+    // Positions follow from the accumulated advances: for consistent pairs that is the cell grid,
+    // while a left half whose right half was overwritten pushes the rest of its row one cell on.
     int32_t advance = (cell.attr & 0xFF) >= ATTR_WIDE ? 2 * cellWidth : cellWidth;
     // A blank that opens a run is drawn as a space, so that the run's background starts with it.
     text_[run_.count] = cell.ch < 0x20 ? u' ' : static_cast<char16_t>(cell.ch);
