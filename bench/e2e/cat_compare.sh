@@ -18,18 +18,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for n in $(seq 160 220); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then break; fi
-done
-Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-export DISPLAY=":$n"
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n 1 "$work/display")"
 
 # Printable lines of 78 characters, like a log or source listing.
-base64 -w 78 /dev/urandom | head -c "$((mb * 1024 * 1024))" >"$work/data.txt"
+head -c "$((mb * 1024 * 1024 * 3 / 4))" /dev/urandom | base64 -w 78 >"$work/data.txt"
 bash "$top/tools/wineprefix.sh" >/dev/null 2>&1
-/usr/lib/wine/wineserver -p # keep the server between runs: a user's Wine is already up
+# No window manager runs here: Wine then draws its own frames and does not wait two seconds for a
+# manager when a window goes away.
+"$WINELOADER" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+/usr/lib/wine/wineserver -p || true # keep the server between runs: a user's Wine is already up
 
 # The command each terminal runs: cat, with its own start and end stamps.
 cat >"$work/inner.sh" <<INNER

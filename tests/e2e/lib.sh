@@ -25,10 +25,17 @@ e2e_setup() {
   else
     /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1 || true
   fi
+  e2e_unmanaged_windows
   /usr/lib/wine/wineserver -w || true
   # Screenshots kept for a person to look at after the run.
   E2E_ARTIFACTS="${VORN_BUILD_DIR:-$E2E_DIR}/e2e-artifacts"
   mkdir -p "$E2E_ARTIFACTS"
+}
+
+# The private display has no window manager: Wine then draws the frames itself, and does not wait
+# (two seconds each time) for a manager to acknowledge that a window was hidden.
+e2e_unmanaged_windows() {
+  "$WINELOADER" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 || true
 }
 
 e2e_cleanup() {

@@ -44,17 +44,32 @@ class Image:
         return tuple(self.data[i:i + 3])
 
 
+def longest_run(flags):
+    best, start = (0, 0), None
+    for i, f in enumerate(flags + [False]):
+        if f and start is None:
+            start = i
+        elif not f and start is not None:
+            if i - start > best[1] - best[0]:
+                best = (start, i)
+            start = None
+    return best
+
+
 def client_area(img):
-    rows = [y for y in range(img.height)
-            if sum(img.pixel(x, y) == BACKGROUND for x in range(0, img.width, 2)) * 2 > img.width // 2]
-    if not rows:
+    """The longest block of rows, then of columns, that are mostly of the background colour: the
+    frame's light edges and the caption's text are only a line or a few pixels each."""
+    rows = [sum(img.pixel(x, y) == BACKGROUND for x in range(0, img.width, 2)) * 2 > img.width // 3
+            for y in range(img.height)]
+    top, bottom = longest_run(rows)
+    if bottom - top < 8:
         return None
-    top, bottom = rows[0], rows[-1] + 1
-    mid = (top + bottom) // 2
-    cols = [x for x in range(img.width) if img.pixel(x, mid) in (BACKGROUND,)]
-    # The client area is the widest run of background in the middle row (text may interrupt it,
-    # so take the span from the first to the last background pixel).
-    return cols[0], top, cols[-1] + 1, bottom
+    cols = [sum(img.pixel(x, y) == BACKGROUND for y in range(top, bottom, 2)) * 2 > (bottom - top) // 2
+            for x in range(img.width)]
+    left, right = longest_run(cols)
+    if right - left < 8:
+        return None
+    return left, top, right, bottom
 
 
 def cursor_box(img, area):
