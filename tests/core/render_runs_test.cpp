@@ -377,6 +377,27 @@ TEST_F(RenderRuns, ControlCharactersInCellsAreDrawnAsSpaces) {
   EXPECT_EQ(runs[0].text, u" ");
 }
 
+TEST_F(RenderRuns, OrphanLeftHalfPushesTheRestOfItsRowOneCellOn) {
+  putWide(0, 1, u'\u3042');
+  put(0, 2, u'b');  // a narrow character over the right half
+  auto runs = draw().onRow(0);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].text, u" \u3042b");
+  EXPECT_EQ(runs[0].advances, (std::vector<int32_t>{kW, 2 * kW, 8 * kW}));
+  EXPECT_EQ(runs[0].right, 11 * kW);
+}
+
+TEST_F(RenderRuns, ViewPastTheEndOfTheListDrawsBlankRows) {
+  screen.pageTop = 3;  // only two Lines follow it
+  auto sink = draw(0);
+  for (uint32_t r = 2; r < 5; ++r) {
+    auto runs = sink.onRow(r);
+    ASSERT_EQ(runs.size(), 1u) << r;
+    EXPECT_EQ(runs[0].text, u" ");
+    EXPECT_EQ(runs[0].right, 10 * kW);
+  }
+}
+
 TEST_F(RenderRuns, EveryRunIsAsWideAsItsAdvancesAndNoWiderThanTheRow) {
   putText(0, 0, u"ab", ATTR_BOLD);
   putWide(0, 3, u'\u4e00');
