@@ -122,6 +122,38 @@ TEST(Decoding, EveryCutGivesTheSameText)
     }
 }
 
+std::string utf8(char16_t u)
+{
+    ByteQueue bytes;
+    encodeChar(u, ENC_UTF8, bytes);
+    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+// Every kana followed by each combining mark: exactly the 48 voiced and 10 semi-voiced pairs
+// compose, each into one code unit; everything else comes out as the two code units it was.
+TEST(Decoding, KanaCompositionPairs)
+{
+    unsigned voiced = 0, semiVoiced = 0;
+    for (char16_t base = 0x3040; base <= 0x30FF; ++base) {
+        for (char16_t mark : {char16_t(0x3099), char16_t(0x309A)}) {
+            ByteQueue bytes;
+            std::u16string got = decodeBatches(decodeUtf8, {utf8(base) + utf8(mark)}, bytes);
+            if (got.size() == 1) {
+                (mark == 0x3099 ? voiced : semiVoiced) += 1;
+                // Apart from the few irregular ones, the composed form follows its base.
+                static const std::u16string irregular = u"\u3046\u30A6\u30EF\u30F0\u30F1\u30F2";
+                if (irregular.find(base) == std::u16string::npos) {
+                    EXPECT_EQ(got[0], char16_t(base + (mark == 0x3099 ? 1 : 2))) << std::hex << unsigned(base);
+                }
+            } else {
+                EXPECT_EQ(got, (std::u16string{base, mark})) << std::hex << unsigned(base);
+            }
+        }
+    }
+    EXPECT_EQ(voiced, 48u);
+    EXPECT_EQ(semiVoiced, 10u);
+}
+
 // The decoded queue may already hold code units the parser has not taken; decoding appends
 // after them and consumes only what it decoded.
 TEST(Decoding, AppendsBehindPendingCodeUnits)
