@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Prepares the Wine prefix named by WINEPREFIX for vorn: creates it when new, and links the default
-# fixed-pitch face to a font with Japanese glyphs so that Japanese text shows out of the box.
+# Prepares the Wine prefix named by WINEPREFIX for vorn: creates it when new, and links the
+# fixed-pitch faces that vorn's default font resolves to with a font that has Japanese glyphs
+# (IPAGothic), so that Japanese text shows real glyphs, two cells wide, out of the box.
 set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX must name the prefix}"
 export WINELOADER=${WINELOADER:-/usr/lib/wine/wine64}
@@ -11,5 +12,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   "$WINELOADER" wineboot -i >/dev/null 2>&1 || true
 fi
 key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
-"$WINELOADER" reg add "$key" /v "Liberation Mono" /t REG_MULTI_SZ /d "ipag.ttf,IPAGothic" /f >/dev/null 2>&1 || true
+for face in "Liberation Mono" "Courier New" "DejaVu Sans Mono"; do
+  "$WINELOADER" reg add "$key" /v "$face" /t REG_MULTI_SZ /d "ipag.ttf,IPAGothic" /f >/dev/null 2>&1 || true
+done
 /usr/lib/wine/wineserver -w || true
