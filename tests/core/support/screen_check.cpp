@@ -1,6 +1,7 @@
 #include "core/support/screen_check.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 namespace vorn::test {
@@ -91,17 +92,15 @@ int64_t indexIn(const Screen& s, const Line* line)
 
 std::string dumpText(const Screen& s)
 {
-    std::FILE* f = std::tmpfile();
+    char* buf = nullptr;
+    size_t size = 0;
+    std::FILE* f = open_memstream(&buf, &size);
     if (!f)
-        return "<no temporary file>";
+        return "<no memory stream>";
     s.dumpScreen(f);
-    std::rewind(f);
-    std::string text;
-    char buf[512];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        text.append(buf, n);
     std::fclose(f);
+    std::string text(buf, size);
+    std::free(buf);
     return text;
 }
 
