@@ -196,6 +196,17 @@ TEST_F(ScreenSelection, AnchorWhoseLineLeftTheListClearsTheSelection)
     EXPECT_SOUND(s);
 }
 
+TEST_F(ScreenSelection, AnchorPastANarrowedPageIsHeldToTheNewWidth)
+{
+    rows({u"abcdefghij"});
+    s.selectStart(9, 0);
+    s.resize(6, 6);
+    ASSERT_TRUE(s.selectExtend(2, 0, SELECT_CHAR));
+    EXPECT_EQ(s.sel_btmX, 6u);
+    EXPECT_EQ(textOfSelection(s), "cdef");
+    EXPECT_SOUND(s);
+}
+
 TEST_F(ScreenSelection, NoSelectionCopiesNothing)
 {
     rows({u"abc"});
