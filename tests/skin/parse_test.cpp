@@ -175,6 +175,11 @@ TEST_F(ParseSkin, EveryStatementErrorNamesTheStatement) {
          "ERROR: repeat-y 'menu.active: 0 0 1 1 repeat Repeat'\n"},
         {"image: img.png;  menu.active: 64 0 1 1", "ERROR: copy image '  menu.active: 64 0 1 1'\n"},
         {"image: img.png;menu.active: 1 2", "ERROR: copy image 'menu.active: 1 2'\n"},
+        // Numbers beyond 32 bits saturate, and x + w cannot overflow.
+        {"image: img.png;menu.active: 2147483647 0 99999999999 1",
+         "ERROR: copy image 'menu.active: 2147483647 0 99999999999 1'\n"},
+        {"image: img.png;menu.active: -2147483648 -99999999999 -5 -1",
+         "ERROR: copy image 'menu.active: -2147483648 -99999999999 -5 -1'\n"},
         {"#image: img.png;\nmenu.active: 0 0 1 1", "ERROR: copy image 'menu.active: 0 0 1 1'\n"},
     };
     for (const ErrorCase& c : cases) {
