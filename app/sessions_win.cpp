@@ -52,17 +52,16 @@ Tty* App::createTty(const char* const* command)
         };
         for (const auto& [on, bit] : switches)
             tty->setMode(on ? 'h' : 'l', bit);
+        // Sized before the shell starts: the reader hands the size to the pseudo-terminal in its
+        // first cycle, so the shell never sees the one-cell screen of a new session.
+        tty->primaryScreen.resize(options.geometry.columns, options.geometry.rows);
+        tty->alternateScreen.resize(options.geometry.columns, options.geometry.rows);
     }
     if (!tty->startTty(&notifier_, command)) {
         delete tty;
         return nullptr;
     }
     ttys.push_back(tty);
-    {
-        LockGuard guard(tty->lock);
-        tty->primaryScreen.resize(options.geometry.columns, options.geometry.rows);
-        tty->alternateScreen.resize(options.geometry.columns, options.geometry.rows);
-    }
     refreshTitles();
     return tty;
 }

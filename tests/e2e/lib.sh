@@ -68,9 +68,10 @@ e2e_wait_for() {
 # A shell with a short, fixed prompt and no start-up files, so that rows and columns are known.
 E2E_SHELL=(/bin/bash --norc --noprofile -i)
 
-# Starts vorn.exe in the background with the given arguments. The shells get PS1="$ ".
+# Starts vorn.exe in the background with the given arguments. The shells get PS1="$ ", and
+# sessions opened later run /bin/sh.
 e2e_start_vorn() {
-  (cd "$E2E_DIR" && exec env PS1='$ ' HOME="$E2E_DIR" "$E2E_EXE" "$@") >"$E2E_DIR/vorn.log" 2>&1 &
+  (cd "$E2E_DIR" && exec env PS1='$ ' HOME="$E2E_DIR" SHELL=/bin/sh "$E2E_EXE" "$@") >"$E2E_DIR/vorn.log" 2>&1 &
   E2E_VORN=$!
 }
 
@@ -136,6 +137,14 @@ e2e_wait_screen() {
     [ $SECONDS -lt $end ] || { cat "$E2E_DIR/shot.out" >&2; return 1; }
     sleep 0.5
   done
+}
+
+# Waits for the first prompt, then clears the screen, so that the test's rows count from the top
+# however often the shell printed its prompt while the terminal got its size.
+e2e_wait_prompt() {
+  e2e_wait_screen "$1" 60 --cursor-column 2 || e2e_fail "no prompt"
+  e2e_type_line "printf '\\033[H\\033[2J'"
+  e2e_wait_screen "$1" 60 --cursor 2 0 || e2e_fail "the screen did not clear"
 }
 
 # Waits for vorn.exe to end and sets E2E_STATUS to its exit status; false after the seconds.

@@ -4,6 +4,7 @@
 The client area is found as the block of background-coloured rows and columns; the cell size and
 the grid origin come from the cursor block (a cell filled with the cursor colour). Checks:
   --cursor COL ROW          the cursor block sits on that cell
+  --cursor-column COL       the cursor block sits in that column, on any row
   --ink ROW                 the row has text (pixels that are neither background nor cursor)
   --blank ROW               the row has none
   --wide ROW FIRST COUNT    COUNT double-width glyphs from column FIRST: ink in both cells of each
@@ -99,6 +100,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("png")
     ap.add_argument("--cursor", nargs=2, type=int)
+    ap.add_argument("--cursor-column", type=int)
     ap.add_argument("--ink", type=int, action="append", default=[])
     ap.add_argument("--blank", type=int, action="append", default=[])
     ap.add_argument("--wide", nargs=3, type=int, action="append", default=[])
@@ -126,6 +128,9 @@ def main():
     def row_ink(r):
         return ink_in(img, area[0], oy + r * ch, area[2], oy + (r + 1) * ch)
 
+    if args.cursor_column is not None and col != args.cursor_column:
+        print(f"cursor expected in column {args.cursor_column}")
+        ok = False
     for r in args.ink:
         n = row_ink(r)
         print(f"row {r}: {n} ink pixels")

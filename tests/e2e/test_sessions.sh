@@ -6,7 +6,7 @@ E2E_EXE=$1
 e2e_setup
 e2e_start_vorn -e "${E2E_SHELL[@]}"
 e2e_wait_window
-e2e_wait_screen sessions-first 60 --cursor 2 0 || e2e_fail "no prompt"
+e2e_wait_prompt sessions-first
 
 caption_is() { [ "$(xdotool getwindowname "$E2E_WID")" = "$1" ]; }
 # New shell in this window (left Ctrl + left Shift + N): the new session is the second of two.

@@ -5,7 +5,7 @@ E2E_EXE=$1
 e2e_setup
 e2e_start_vorn -e "${E2E_SHELL[@]}"
 e2e_wait_window
-e2e_wait_screen title-prompt 60 --cursor 2 0 || e2e_fail "no prompt"
+e2e_wait_prompt title-prompt
 [ "$(xdotool getwindowname "$E2E_WID")" = vorn ] || e2e_fail "the first caption is not the title option's"
 e2e_type_line "printf '\\033]2;e2e title set\\007'"
 title_is() { [ "$(xdotool getwindowname "$E2E_WID")" = "e2e title set" ]; }

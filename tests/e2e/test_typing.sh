@@ -6,7 +6,7 @@ E2E_EXE=$1
 e2e_setup
 e2e_start_vorn -g 80x24 -e "${E2E_SHELL[@]}"
 e2e_wait_window
-e2e_wait_screen typing-prompt 60 --cursor 2 0 || e2e_fail "no prompt with the cursor after it"
+e2e_wait_prompt typing-prompt
 
 e2e_type_line "touch $E2E_DIR/typed; echo hello"
 e2e_wait_for 60 test -e "$E2E_DIR/typed" || e2e_fail "the shell did not run the typed command"
