@@ -44,6 +44,7 @@ struct Tty : Terminal {
     // and the reader thread. False on failure; the caller then destroys the session.
     bool startTty(Notifier* notifier, const char* const* argv);
     // Stops the reader thread, ends a shell that still runs, closes the master. Idempotent.
+    // Called without the lock and never from the reader thread itself (a Notifier's post).
     void destroyTty();
 
     // Posts the notifications of a bit set (0x01 .. 0x10), lowest bit first. Any thread.
