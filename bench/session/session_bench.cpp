@@ -4,6 +4,8 @@
 
 #include "core/decoding.h"
 #include "platform/process.h"
+#include "platform/pty.h"
+#include "platform/wait.h"
 #include "session/tty.h"
 
 #include <benchmark/benchmark.h>
@@ -99,6 +101,37 @@ void catThroughSession(benchmark::State& state, const std::string& line, uint8_t
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
 }
 
+// The ceiling the pseudo-terminal itself sets: the same file read in chunks of the reader's size
+// by a loop that does nothing else.
+void ptyOnly(benchmark::State& state, const std::string& line)
+{
+    ignoreChildExit();
+    TextFile file(line);
+    size_t chunk = static_cast<size_t>(state.range(0));
+    for (auto _ : state) {
+        const char* argv[] = {"cat", file.path().c_str(), nullptr};
+        PtyChild child;
+        if (!spawnOnPty(argv, child)) {
+            state.SkipWithError("cannot start cat");
+            return;
+        }
+        unsigned char buf[65536];
+        for (;;) {
+            WaitItem item;
+            item.fd = child.masterFd;
+            waitForAny(&item, 1, 10);
+            size_t got = 0;
+            PtyRead r;
+            while ((r = readPty(child.masterFd, buf, chunk, got)) == PtyRead::Data) {
+            }
+            if (r == PtyRead::Closed)
+                break;
+        }
+        closeDescriptor(child.masterFd);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
+}
+
 const char kAscii[] = "The quick brown fox jumps over the lazy dog; 0123456789 ABCDEFGHIJKLMNOPQRSTUVW\n";
 const char kJapanese[] = "日本語の文章を端末に表示する速さを測ります。かなカナ漢字、全角ＡＢＣ。\n";
 
@@ -106,6 +139,9 @@ void BM_CatAscii(benchmark::State& state) { catThroughSession(state, kAscii, 7);
 void BM_CatJapaneseUtf8(benchmark::State& state) { catThroughSession(state, kJapanese, 7); }
 void BM_CatJapaneseUtf8Only(benchmark::State& state) { catThroughSession(state, kJapanese, ENC_UTF8); }
 
+void BM_PtyOnlyAscii(benchmark::State& state) { ptyOnly(state, kAscii); }
+
+BENCHMARK(BM_PtyOnlyAscii)->Arg(256)->Arg(4096)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_CatAscii)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_CatJapaneseUtf8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_CatJapaneseUtf8Only)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
