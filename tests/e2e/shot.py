@@ -5,6 +5,7 @@ The client area is found as the block of background-coloured rows and columns; t
 the grid origin come from the cursor block (a cell filled with the cursor colour). Checks:
   --cursor COL ROW          the cursor block sits on that cell
   --cursor-column COL       the cursor block sits in that column, on any row
+  --no-cursor               no cursor block is visible (the view shows older lines)
   --ink ROW                 the row has text (pixels that are neither background nor cursor)
   --blank ROW               the row has none
   --wide ROW FIRST COUNT    COUNT double-width glyphs from column FIRST: ink in both cells of each
@@ -101,6 +102,7 @@ def main():
     ap.add_argument("png")
     ap.add_argument("--cursor", nargs=2, type=int)
     ap.add_argument("--cursor-column", type=int)
+    ap.add_argument("--no-cursor", action="store_true")
     ap.add_argument("--ink", type=int, action="append", default=[])
     ap.add_argument("--blank", type=int, action="append", default=[])
     ap.add_argument("--wide", nargs=3, type=int, action="append", default=[])
@@ -113,6 +115,9 @@ def main():
         print("no client area of the background colour")
         return 1
     box = cursor_box(img, area)
+    if args.no_cursor:
+        print("client area", area, "cursor block", box)
+        return 0 if box is None else 1
     if not box:
         print("client area", area, "but no cursor block")
         return 1
