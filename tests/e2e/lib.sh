@@ -93,7 +93,7 @@ e2e_find_window() {
 
 e2e_wait_window() {
   local i
-  for i in $(seq 300); do
+  for i in $(seq 600); do # two minutes: a fresh prefix's first start can be slow
     if e2e_find_window; then
       xdotool windowfocus --sync "$E2E_WID" >/dev/null 2>&1 || true
       sleep 0.5
