@@ -7,7 +7,6 @@
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "session/tty.h"
-#include "skin/window.h"
 #include "window/accelerator.h"
 
 namespace vorn {
