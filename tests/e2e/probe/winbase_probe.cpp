@@ -143,6 +143,20 @@ int main()
     w->scrollHide = false;
     w->scrollRight = true;
 
+    // A change of the frame metrics keeps the cell grid: the window was laid out for a thinner
+    // frame, and after WM_SETTINGCHANGE it is 80 x 24 cells under the real one.
+    const RECT real = w->insets;
+    w->insets = {real.left + 2, real.top + 2, real.right - 2, real.bottom - 2};
+    int thinWidth = 80, thinHeight = 24;
+    w->cellsToWindowSize(thinWidth, thinHeight);
+    SetWindowPos(w->hwnd, nullptr, 0, 0, thinWidth, thinHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    GetWindowRect(w->hwnd, &r);
+    check(r.right - r.left == thinWidth, "the window takes the size for the thinner frame");
+    SendMessageW(w->hwnd, WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, 0);
+    check(EqualRect(&w->insets, &real), "the frame-metrics change takes the new insets");
+    GetWindowRect(w->hwnd, &r);
+    check(r.right - r.left == cw && r.bottom - r.top == ch, "the frame-metrics change keeps 80 x 24 cells");
+
     // Dispatch results.
     HDC dc = GetDC(w->hwnd);
     check(SendMessageW(w->hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) == 0, "WM_ERASEBKGND returns 0");
