@@ -56,7 +56,7 @@ bool Options::parseCommandLine(int argc, const char* const* argv)
                 }
             }
             if (matchesName(row, rowName)) {
-                std::string shown(name);
+                std::string shown(rowName);
                 if (i + 1 >= argc) {
                     std::fprintf(stderr, "too few argument... %s\n", shown.c_str());
                     return false;

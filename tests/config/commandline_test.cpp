@@ -121,6 +121,7 @@ TEST(CommandLineTest, ErrorsAreReported)
         {{"--e"}, "invalid argument... --e\n"},
         {{"-fs"}, "too few argument... fs\n"},
         {{"--fontSize"}, "too few argument... fontSize\n"},
+        {{"+scrollHide"}, "too few argument... scrollHide\n"}, // the name that matched, without its "+"
         {{"-sh", "-g"}, "too few argument... g\n"},
         {{"-fs", "abc"}, "invalid argument... fs 'abc'\n"},
         {{"--FG", "aliceblue "}, "invalid argument... FG 'aliceblue '\n"},
