@@ -14,15 +14,28 @@
 
 namespace vorn {
 
-bool spawnOnPty(const char* const* argv, PtyChild& child)
+namespace {
+
+struct winsize cellSize(unsigned rows, unsigned columns)
+{
+    struct winsize ws = {};
+    ws.ws_row = static_cast<unsigned short>(rows > 0xFFFF ? 0xFFFF : rows);
+    ws.ws_col = static_cast<unsigned short>(columns > 0xFFFF ? 0xFFFF : columns);
+    return ws;
+}
+
+} // namespace
+
+bool spawnOnPty(const char* const* argv, PtyChild& child, unsigned rows, unsigned columns)
 {
     child = PtyChild();
+    struct winsize size = cellSize(rows, columns);
     // Only async-signal-safe calls may run in the child of a threaded process: everything it needs
     // is prepared before the fork.
     sigset_t none;
     sigemptyset(&none);
     int master = -1;
-    pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+    pid_t pid = forkpty(&master, nullptr, nullptr, &size);
     if (pid < 0)
         return false;
     if (pid == 0) {
@@ -73,9 +86,7 @@ size_t writePty(int fd, const unsigned char* bytes, size_t size)
 
 bool setPtySize(int fd, unsigned rows, unsigned columns)
 {
-    struct winsize ws = {};
-    ws.ws_row = static_cast<unsigned short>(rows > 0xFFFF ? 0xFFFF : rows);
-    ws.ws_col = static_cast<unsigned short>(columns > 0xFFFF ? 0xFFFF : columns);
+    struct winsize ws = cellSize(rows, columns);
     return ioctl(fd, TIOCSWINSZ, &ws) == 0;
 }
 

@@ -14,9 +14,10 @@ struct PtyChild {
 
 // Starts argv[0] (searched in PATH) with argv on a new pseudo-terminal. argv is NULL-terminated
 // with at least one element. The child gets the default action for SIGCHLD and SIGPIPE and no
-// blocked signal, and exits with status 0 when the program cannot be executed. False when no
-// pseudo-terminal or process could be made.
-bool spawnOnPty(const char* const* argv, PtyChild& child);
+// blocked signal, and exits with status 0 when the program cannot be executed. The terminal has
+// rows x columns cells from the start (0 x 0 when not given), so the program never sees a size
+// that is not the window's. False when no pseudo-terminal or process could be made.
+bool spawnOnPty(const char* const* argv, PtyChild& child, unsigned rows = 0, unsigned columns = 0);
 
 enum class PtyRead {
     Data,   // bytes were read

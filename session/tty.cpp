@@ -42,8 +42,14 @@ bool Tty::startTty(Notifier* notifier, const char* const* argv)
         shellArgv[0] = shell.c_str();
         argv = shellArgv;
     }
+    unsigned rows, columns;
+    {
+        LockGuard g(lock);
+        rows = currentScreen->pageH;
+        columns = currentScreen->pageW;
+    }
     PtyChild child;
-    if (!spawnOnPty(argv, child)) {
+    if (!spawnOnPty(argv, child, rows, columns)) {
         masterFd = -1;
         return false;
     }

@@ -67,6 +67,17 @@ TEST(Pty, SizeAndInputReachTheChild)
     closeDescriptor(child.masterFd);
 }
 
+TEST(Pty, ChildStartsWithTheSizeAskedFor)
+{
+    // No size change may be needed before the program's first look at its terminal.
+    const char* argv[] = {"/bin/sh", "-c", "stty size", nullptr};
+    PtyChild child;
+    ASSERT_TRUE(spawnOnPty(argv, child, 24, 80));
+    std::string out = readAll(child.masterFd);
+    EXPECT_EQ(out, "24 80\r\n");
+    closeDescriptor(child.masterFd);
+}
+
 TEST(Process, RunningChildIsSeenAndHungUp)
 {
     const char* argv[] = {"/bin/sh", "-c", "cd /tmp && trap '' HUP && while :; do sleep 1; done", nullptr};

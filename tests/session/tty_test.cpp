@@ -104,6 +104,14 @@ TEST_F(SessionTest, ShellLearnsTheSizeAtStartAndAfterAResize)
     EXPECT_TRUE(n.waitEnded());
 }
 
+TEST_F(SessionTest, ProgramThatLooksAtOnceSeesTheScreenSize)
+{
+    RecordingNotifier n;
+    auto tty = start({"/bin/sh", "-c", "stty size"}, n, 100, 30);
+    ASSERT_TRUE(n.waitEnded());
+    EXPECT_EQ(pageRow(*tty, 0), "30 100");
+}
+
 TEST_F(SessionTest, LargePasteArrivesWholeAndInOrder)
 {
     char path[] = "/tmp/vorn-paste-XXXXXX";
