@@ -215,8 +215,11 @@ bool WinBase::createWindowFor(Tty* shown, uint32_t index, int x, int y, bool fir
             style |= WS_MINIMIZE;
         RECT work = {0, 0, 0, 0};
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-        x = placeOnWorkArea(o.geometry.x, work.left, work.right, windowWidth);
-        y = placeOnWorkArea(o.geometry.y, work.top, work.bottom, windowHeight);
+        // A position needs both coordinates: the system ignores y only when x is its choice, so
+        // an x without y would put the top edge at CW_USEDEFAULT, far off the screen.
+        const bool placed = o.geometry.x != kNotGiven && o.geometry.y != kNotGiven;
+        x = placed ? placeOnWorkArea(o.geometry.x, work.left, work.right, windowWidth) : CW_USEDEFAULT;
+        y = placed ? placeOnWorkArea(o.geometry.y, work.top, work.bottom, windowHeight) : CW_USEDEFAULT;
     }
     posX = x;
     posY = y;

@@ -1,9 +1,12 @@
 // Drives WinBase windows directly under Wine, without a shell: message routing before WM_CREATE,
 // the dispatch results, the frame insets of the scroll-bar options, the outer size of the cell
-// grid, the work-area placement of a first window and the destruction by attachTty(null).
+// grid, the work-area placement of a first window, the root window's handling of session
+// notifications (captions, requests, hidden sessions, a session's end) and the destruction by
+// attachTty(null).
 // Prints one line per failed check and exits with the number of failures.
 
 #include <cstdio>
+#include <string>
 
 #include "app/app.h"
 #include "session/tty.h"
@@ -62,6 +65,28 @@ public:
     uint16_t lastCommand = 0;
 };
 
+std::u16string caption(HWND hwnd)
+{
+    WCHAR text[256] = {};
+    GetWindowTextW(hwnd, text, 256);
+    std::u16string out;
+    for (const WCHAR* c = text; *c; ++c)
+        out.push_back(static_cast<char16_t>(*c));
+    return out;
+}
+
+vorn::Tty* makeSession(vorn::App& app)
+{
+    auto* tty = new vorn::Tty();
+    {
+        vorn::LockGuard guard(tty->lock);
+        tty->primaryScreen.resize(80, 24);
+        tty->alternateScreen.resize(80, 24);
+    }
+    app.ttys.push_back(tty);
+    return tty;
+}
+
 void pump()
 {
     MSG msg;
@@ -91,13 +116,10 @@ int main()
     vorn::makeFontSet(app->fontSets[0], nullptr, app->options.fontSize[0]);
     check(app->fontSets[0].cellWidth > 0 && app->fontSets[0].cellHeight > 0, "the font set has a cell size");
 
-    auto* tty = new vorn::Tty();
-    {
-        vorn::LockGuard guard(tty->lock);
-        tty->primaryScreen.resize(80, 24);
-        tty->alternateScreen.resize(80, 24);
-    }
-    app->ttys.push_back(tty);
+    app->rootWindow = CreateWindowExW(0, vorn::kWindowClassName, L"vornRootWindow", WS_POPUP | WS_DISABLED, 0, 0, 0, 0,
+                                      nullptr, nullptr, GetModuleHandleW(nullptr), app);
+    check(app->rootWindow != nullptr, "the root window is made");
+    vorn::Tty* tty = makeSession(*app);
 
     RECT work;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
@@ -185,6 +207,81 @@ int main()
         GetWindowRect(first->hwnd, &r);
         check(r.left == work.right - 5 && r.top == work.top, "a first window beyond the right edge keeps 5 pixels");
     }
+
+    check(first != nullptr, "a first window beyond the right edge is made");
+    if (!first)
+        return failures;
+
+    // A position needs both coordinates: x alone leaves the placement to the system, as when
+    // neither is given, instead of putting the top edge at CW_USEDEFAULT.
+    app->options.geometry.x = 10;
+    app->options.geometry.y = vorn::kNotGiven;
+    ProbeWindow* half = makeWindow(*app, tty, CW_USEDEFAULT, CW_USEDEFAULT, true);
+    check(half != nullptr, "a first window with x alone is made");
+    if (half) {
+        GetWindowRect(half->hwnd, &r);
+        check(r.top >= work.top - 100 && r.top < work.bottom, "x alone leaves the window on the screen");
+        DestroyWindow(half->hwnd);
+    }
+
+    // The root window hands a session's notifications to the first window that shows it.
+    const LPARAM s1 = reinterpret_cast<LPARAM>(tty);
+    vorn::Tty* s2 = makeSession(*app);
+    vorn::Tty* s3 = makeSession(*app);
+    app->refreshTitles();
+    check(caption(w->hwnd) == u"[1/3] vorn" && first && caption(first->hwnd) == u"[1/3] vorn",
+          "three sessions: every caption has the position prefix");
+    {
+        vorn::LockGuard guard(tty->lock);
+        tty->title = u"sh";
+    }
+    check(SendMessageW(app->rootWindow, vorn::kMsgTitle, 0, s1) == 1, "a title notification returns 1");
+    check(caption(w->hwnd) == u"[1/3] sh" && caption(first->hwnd) == u"[1/3] vorn",
+          "a title notification sets the caption of the session's first window only");
+    SendMessageW(app->rootWindow, vorn::kMsgResizeRequest, (100u << 16) | 30u, s1);
+    GetWindowRect(w->hwnd, &r);
+    int rw = 100, rh = 30;
+    w->cellsToWindowSize(rw, rh);
+    check(r.right - r.left == rw && r.bottom - r.top == rh, "a resize request carries columns high, rows low");
+    SendMessageW(app->rootWindow, vorn::kMsgMoveRequest, (120u << 16) | 80u, s1);
+    GetWindowRect(w->hwnd, &r);
+    check(r.left == work.left + 120 && r.top == work.top + 80, "a move request carries x high, y low");
+
+    // Notifications for a hidden session, or for one that is gone, change nothing.
+    RECT beforeW, beforeFirst;
+    GetWindowRect(w->hwnd, &beforeW);
+    GetWindowRect(first->hwnd, &beforeFirst);
+    const LPARAM gone = reinterpret_cast<LPARAM>(&failures);
+    for (LPARAM session : {reinterpret_cast<LPARAM>(s2), gone})
+        for (UINT message = vorn::kMsgRedraw; message <= vorn::kMsgMoveRequest; ++message)
+            check(SendMessageW(app->rootWindow, message, (60u << 16) | 10u, session) == 1,
+                  "a notification nobody shows returns 1");
+    check(SendMessageW(app->rootWindow, vorn::kMsgEnded, 0, gone) == 1 && app->ttys.size() == 3,
+          "the end of a session that is not listed changes nothing");
+    RECT afterW, afterFirst;
+    GetWindowRect(w->hwnd, &afterW);
+    GetWindowRect(first->hwnd, &afterFirst);
+    check(EqualRect(&beforeW, &afterW) && EqualRect(&beforeFirst, &afterFirst) && caption(w->hwnd) == u"[1/3] sh" &&
+              caption(first->hwnd) == u"[1/3] vorn",
+          "notifications of a hidden session change no window");
+    {
+        vorn::LockGuard guard(s2->lock);
+        check(s2->primaryScreen.pageW == 80 && s2->primaryScreen.pageH == 24, "nor the hidden session's screens");
+    }
+
+    // S1 shown by w, S2 by first, S3 hidden: when S2 ends, first turns to S3 (S1 is not hidden);
+    // when S3 ends too, nothing is hidden and first is destroyed.
+    first->attachTty(s2);
+    const size_t windowCount = app->windows.size();
+    SendMessageW(app->rootWindow, vorn::kMsgEnded, 0, reinterpret_cast<LPARAM>(s2));
+    check(app->ttys.size() == 2 && app->ttys[1] == s3 && first->tty == s3, "the window turns to the hidden session");
+    check(caption(w->hwnd) == u"[1/2] sh" && caption(first->hwnd) == u"[2/2] vorn",
+          "the captions count the sessions that remain");
+    SendMessageW(app->rootWindow, vorn::kMsgEnded, 0, reinterpret_cast<LPARAM>(s3));
+    check(app->ttys.size() == 1 && app->windows.size() == windowCount - 1,
+          "with no hidden session the window is destroyed");
+    first = nullptr;
+    check(caption(w->hwnd) == u"sh", "a single session's caption has no prefix");
 
     // attachTty(null) destroys the window, which leaves the list; the last one closes the root.
     const size_t before = app->windows.size();
