@@ -190,7 +190,15 @@ bool Tty::sendMouseReport(int button, int column, int row, bool pressed, unsigne
     // name a wrong cell, so it stays at 255.
     int x = column < 222 ? column + 33 : 255;
     int y = row < 222 ? row + 33 : 255;
-    sendFormatted("\x1b[M%c%c%c", code + 32, x, y);
+    if (outputEncoding == ENC_UTF8) {
+        sendFormatted("\x1b[M%c%c%c", code + 32, x, y);
+        return true;
+    }
+    // Shift_JIS and EUC-JP give some code units from 0x80 up two bytes, which would lengthen the
+    // report: there each coordinate goes out as its own byte.
+    sendFormatted("\x1b[M%c", code + 32);
+    const unsigned char xy[2] = {static_cast<unsigned char>(x), static_cast<unsigned char>(y)};
+    writeQueue.append(xy, 2);
     return true;
 }
 

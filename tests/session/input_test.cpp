@@ -204,5 +204,28 @@ INSTANTIATE_TEST_SUITE_P(
                       MouseCase{"Column260", MODE_MOUSE, 0, 260, 0, true, 0, true, ESC + "[M\x20\xc3\xbf\x21"}),
     [](const ::testing::TestParamInfo<MouseCase>& i) { return std::string(i.param.name); });
 
+// In the two-byte encodings some bytes from 0x80 up stand for characters that encode as two
+// bytes; a coordinate byte must still reach the shell as exactly one byte, or the report is
+// misread and its last byte taken as typed input.
+TEST(MouseReport, CoordinatesAreOneByteInEveryEncoding)
+{
+    for (uint8_t encoding : {ENC_SJIS, ENC_EUCJP, ENC_UTF8}) {
+        Tty tty;
+        LockGuard g(tty.lock);
+        tty.outputEncoding = encoding;
+        tty.primaryScreen.resize(300, 300);
+        tty.setMode('h', MODE_MOUSE);
+        for (int cell = 0; cell < 300; ++cell) {
+            tty.sendMouseReport(0, cell, 0, true, 0);
+            std::string bytes = queued(tty);
+            if (encoding == ENC_UTF8 && cell >= 95)
+                continue; // a code unit from 0x80 up takes two bytes, as the UTF-8 mouse mode has it
+            unsigned char x = static_cast<unsigned char>(cell < 222 ? cell + 33 : 255);
+            EXPECT_EQ(bytes, ESC + "[M" + " " + std::string(1, static_cast<char>(x)) + "!")
+                << "encoding " << int(encoding) << " column " << cell;
+        }
+    }
+}
+
 } // namespace
 } // namespace vorn
