@@ -10,11 +10,16 @@ e2e_wait_prompt requests-prompt
 eval "$(xdotool getwindowgeometry --shell "$E2E_WID")"
 width80=$WIDTH
 
-e2e_type_line "printf '\\033[8;30;100t'; sleep 1; stty size >$E2E_DIR/size"
-e2e_wait_for 60 test -s "$E2E_DIR/size" || e2e_fail "the shell did not answer"
+# The new size reaches the shell a few reader cycles later: it asks until it sees it (a minute at
+# most), so that a slow machine is not mistaken for a lost request.
+e2e_type_line "printf '\\033[8;30;100t'; for i in \$(seq 300); do [ \"\$(stty size)\" = '30 100' ] && break; sleep 0.2; done; stty size >$E2E_DIR/size"
+e2e_wait_for 90 test -s "$E2E_DIR/size" || e2e_fail "the shell did not answer"
 [ "$(cat "$E2E_DIR/size")" = "30 100" ] || e2e_fail "after the resize request the shell sees $(cat "$E2E_DIR/size")"
-eval "$(xdotool getwindowgeometry --shell "$E2E_WID")"
-[ "$WIDTH" -gt "$width80" ] || e2e_fail "the window did not grow: $WIDTH pixels wide"
+grown() {
+  eval "$(xdotool getwindowgeometry --shell "$E2E_WID")"
+  [ "$WIDTH" -gt "$width80" ]
+}
+e2e_wait_for 30 grown || e2e_fail "the window did not grow: $WIDTH pixels wide"
 
 e2e_type_line "printf '\\033[3;120;80t'"
 moved() {
