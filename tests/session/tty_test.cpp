@@ -235,5 +235,52 @@ TEST_F(SessionTest, RedrawIsNotPostedAgainUntilHandled)
     EXPECT_EQ(m.back(), kMsgTitle);
 }
 
+struct Posted {
+    uint32_t message;
+    uintptr_t wParam;
+    const void* session;
+    bool operator==(const Posted& o) const
+    {
+        return message == o.message && wParam == o.wParam && session == o.session;
+    }
+};
+
+class ListNotifier : public Notifier {
+public:
+    void post(uint32_t message, uintptr_t wParam, const void* session) override
+    {
+        posted.push_back({message, wParam, session});
+    }
+    std::vector<Posted> posted;
+};
+
+TEST(Notify, PostsEachBitsMessageLowestFirstWithItsValue)
+{
+    Tty tty;
+    ListNotifier n;
+    {
+        LockGuard g(tty.lock);
+        tty.fontRequest = 3;
+        tty.resizeRequest = (132u << 16) | 50u;
+        tty.moveRequest = (0xFFFFu << 16) | 7u;
+    }
+    tty.notify(0xFF);
+    EXPECT_TRUE(n.posted.empty()); // no window yet
+    tty.notifyWindow = &n;
+    tty.notify(0xFF);
+    std::vector<Posted> expected = {{kMsgRedraw, 0, &tty},
+                                    {kMsgTitle, 0, &tty},
+                                    {kMsgFontRequest, 3, &tty},
+                                    {kMsgResizeRequest, (132u << 16) | 50u, &tty},
+                                    {kMsgMoveRequest, (0xFFFFu << 16) | 7u, &tty}};
+    EXPECT_TRUE(n.posted == expected);
+    n.posted.clear();
+    tty.redrawHandled();
+    tty.notify(NOTIFY_MOVE | NOTIFY_TITLE);
+    expected = {{kMsgTitle, 0, &tty}, {kMsgMoveRequest, (0xFFFFu << 16) | 7u, &tty}};
+    EXPECT_TRUE(n.posted == expected);
+    tty.notifyWindow = nullptr;
+}
+
 } // namespace
 } // namespace vorn
