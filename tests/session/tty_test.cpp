@@ -12,6 +12,7 @@
 #include <dirent.h>
 #include <fstream>
 #include <memory>
+#include <pwd.h>
 #include <sstream>
 #include <string>
 #include <sys/ioctl.h>
@@ -219,6 +220,27 @@ TEST_F(SessionTest, DefaultShellIsShellVariableWithItsPathAsArgumentZero)
     else
         unsetenv("SHELL");
     std::remove(path);
+}
+
+TEST_F(SessionTest, EmptyShellVariableFallsBackToThePasswordEntry)
+{
+    struct passwd* pw = getpwuid(getuid());
+    std::string expected = pw && pw->pw_shell && *pw->pw_shell ? pw->pw_shell : "/bin/sh";
+    const char* old = getenv("SHELL");
+    std::string saved = old ? old : "";
+    setenv("SHELL", "", 1);
+    RecordingNotifier n;
+    Tty tty;
+    configureSession(tty);
+    const char* empty[] = {"", nullptr};
+    EXPECT_TRUE(tty.startTty(&n, empty));
+    if (old)
+        setenv("SHELL", saved.c_str(), 1);
+    else
+        unsetenv("SHELL");
+    type(tty, u"echo \"zero=$0\"; exit\n");
+    EXPECT_TRUE(n.waitEnded());
+    EXPECT_NE(pageText(tty).find("\nzero=" + expected + "\n"), std::string::npos) << pageText(tty);
 }
 
 TEST_F(SessionTest, RedrawIsNotPostedAgainUntilHandled)
