@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "config/options.h"
+#include "window/commands.h"
+
 #include <array>
 #include <set>
 #include <vector>
@@ -77,6 +80,42 @@ TEST(Match, EarlierEntryWins)
     const std::array<Accelerator, 2> table = {{{0x03, kVkPrior, 1}, {0x01, kVkPrior, 2}}};
     EXPECT_EQ(matchAccelerator(table.data(), table.size(), kVkPrior, FakeKeys(std::vector<uint16_t>{kVkLShift})), 1);
     EXPECT_EQ(matchAccelerator(table.data(), 0, kVkPrior, FakeKeys(std::vector<uint16_t>{kVkLShift})), 0);
+}
+
+// The keys post the ids that onCommand knows, in table order, and every id survives the 0xFFF0
+// mask of WM_SYSCOMMAND.
+TEST(Builtins, PostTheWindowsCommandIds)
+{
+    const uint16_t ids[kAcceleratorCount] = {
+        kCmdScrollPageUp, kCmdScrollPageDown, kCmdScrollLineUp, kCmdScrollLineDown, kCmdScrollTop,
+        kCmdScrollBottom, kCmdPopupMenu,      kCmdPopupSysMenu, kCmdPaste,          kCmdNewShell,
+        kCmdNewShellWin,  kCmdOpenWin,        kCmdCloseWin,     kCmdNextShell,      kCmdPrevShell,
+        kCmdChangeFont0,  kCmdChangeFont1,    kCmdChangeFont2,  kCmdChangeFont3};
+    const Options options;
+    for (size_t i = 0; i < kAcceleratorCount; ++i) {
+        EXPECT_EQ(options.accelerators[i].command, ids[i]) << i;
+        EXPECT_EQ(ids[i] & 0xF, 0) << i;
+    }
+}
+
+// The built-in table itself, through the matching rule: left Shift+Insert pastes, right Shift
+// does not; Ctrl+Tab and Ctrl+Shift+Tab turn the shells; an unbound entry never matches.
+TEST(Builtins, MatchAsBound)
+{
+    const Options o;
+    const auto match = [&](uint16_t vk, std::vector<uint16_t> keys) {
+        return matchAccelerator(o.accelerators.data(), o.accelerators.size(), vk, FakeKeys(keys));
+    };
+    EXPECT_EQ(match(0x2D, {kVkLShift}), kCmdPaste);
+    EXPECT_EQ(match(0x2D, {kVkRShift}), 0);
+    EXPECT_EQ(match(kVkPrior, {kVkRShift}), kCmdScrollPageUp);
+    EXPECT_EQ(match(0x23, {kVkLShift}), kCmdScrollBottom);
+    EXPECT_EQ(match(kVkTab, {kVkLControl}), kCmdNextShell);
+    EXPECT_EQ(match(kVkTab, {kVkLControl, kVkLShift}), kCmdPrevShell);
+    EXPECT_EQ(match(kVkTab, {kVkLControl, kVkLShift, kVkLMenu}), 0);
+    EXPECT_EQ(match('W', {kVkLControl, kVkLShift}), kCmdCloseWin);
+    EXPECT_EQ(match('N', {kVkLControl}), 0);
+    EXPECT_EQ(match(0, {}), 0);
 }
 
 } // namespace
