@@ -44,6 +44,21 @@ TEST(DecodePng, RgbBecomesOpaqueBgra) {
     EXPECT_EQ(d.image.pixels, (Bytes{3, 2, 1, 255, 252, 251, 250, 255}));
 }
 
+TEST(DecodePng, InterlacedImageIsAccepted) {
+    // A 2 x 1 Adam7 image holds pixel (0, 0) in pass 1 and pixel (1, 0) in pass 6: two one-pixel
+    // rows, which is exactly the data of a 1 x 2 non-interlaced image.
+    const Bytes stacked = test::makeRgbaPng(1, 2, {200, 100, 50, 128, 1, 2, 3, 255});
+    Bytes png(stacked.begin(), stacked.begin() + 8);
+    const Bytes ihdr = test::pngChunk("IHDR", {0, 0, 0, 2, 0, 0, 0, 1, 8, 6, 0, 0, 1});
+    png.insert(png.end(), ihdr.begin(), ihdr.end());
+    png.insert(png.end(), stacked.begin() + 8 + 25, stacked.end());
+    Decoded d = decode(png);
+    ASSERT_TRUE(d.ok) << d.messages;
+    EXPECT_EQ(d.image.width, 2u);
+    EXPECT_EQ(d.image.height, 1u);
+    EXPECT_EQ(d.image.pixels, (Bytes{25, 50, 100, 128, 3, 2, 1, 255}));
+}
+
 TEST(DecodePng, DecodingEmptiesThePreviousImage) {
     SkinImage image;
     Bytes good = test::makeRgbaPng(1, 1, {1, 2, 3, 255});
