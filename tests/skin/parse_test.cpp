@@ -135,6 +135,18 @@ TEST_F(ParseSkin, ImageStatementForms) {
     EXPECT_EQ(image.width, 64u);
 }
 
+TEST_F(ParseSkin, EachImageStatementReplacesTheCurrentImage) {
+    Bytes rgba;
+    for (int i = 0; i < 4; ++i) rgba.insert(rgba.end(), {7, 60, 50, 255});
+    dir.write("other.png", test::makeRgbaPng(2, 2, rgba));
+    ASSERT_TRUE(parse("image: img.png; menu.active: 3 4 1 1; image: other.png; min.active: 1 1 1 1;"
+                      "image: img.png; max.active: 5 6 1 1;"))
+        << messages;
+    EXPECT_EQ(at(PartId::Menu, Active, 0, 0), std::make_pair(3, 4));
+    EXPECT_EQ(at(PartId::Min, Active, 0, 0), std::make_pair(50, 60));
+    EXPECT_EQ(at(PartId::Max, Active, 0, 0), std::make_pair(5, 6));
+}
+
 TEST_F(ParseSkin, OptionalFields) {
     // No colon, four numbers: both modes scale, factor 1.
     ASSERT_TRUE(parse("image: img.png; menu.active 4 5 2 3;")) << messages;
