@@ -107,6 +107,9 @@ TEST(Process, UnknownProcessHasNoDirectory)
     EXPECT_FALSE(processDirectory(0x7FFFFFF0, dir));
     EXPECT_EQ(dir, "unchanged");
     EXPECT_FALSE(childRunning(-1));
+    // waitpid and kill read 0 as "the whole process group": never this process's own group.
+    EXPECT_FALSE(childRunning(0));
+    hangUpChild(0);
 }
 
 } // namespace
