@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace vorn {
@@ -50,6 +51,9 @@ TEST(Pty, MissingProgramEndsQuietly)
     PtyChild child;
     ASSERT_TRUE(spawnOnPty(argv, child));
     EXPECT_EQ(readAll(child.masterFd), "");
+    int status = -1;
+    ASSERT_EQ(waitpid(child.pid, &status, 0), child.pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     closeDescriptor(child.masterFd);
 }
 
