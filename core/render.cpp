@@ -9,6 +9,8 @@ namespace vorn {
 
 namespace {
 
+constexpr uint32_t kMaxCellPixels = 65536;
+
 // A column at or beyond a Line's length reads as the blank cell (scrollback Lines keep the length
 // they had when they left the page).
 const Cell& cellAt(const Line* line, uint32_t column) {
@@ -149,8 +151,12 @@ RunFont runFont(uint16_t key) {
 
 void buildRuns(const Screen& screen, const RunGeometry& geometry, const ColourSet& colourSet, uint32_t flags,
                RunSink& sink) {
+  // Positions are int32 pixels, as the GDI takes them: a cell no screen could show is narrowed so
+  // that a row of double-width advances, even with every right half orphaned, stays within int32.
+  RunGeometry bounded = geometry;
+  if (bounded.cellWidth > kMaxCellPixels) bounded.cellWidth = kMaxCellPixels;
   try {
-    buildRunsUnchecked(screen, geometry, colourSet, flags, sink);
+    buildRunsUnchecked(screen, bounded, colourSet, flags, sink);
   } catch (const std::bad_alloc&) {
     // Without room for the row arrays the frame is left undrawn; the next paint tries again.
   }

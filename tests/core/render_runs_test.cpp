@@ -414,5 +414,25 @@ TEST_F(RenderRuns, EveryRunIsAsWideAsItsAdvancesAndNoWiderThanTheRow) {
   }
 }
 
+TEST_F(RenderRuns, CellWidthBeyondAnyScreenStillGivesPositiveAdvances) {
+  putText(0, 0, u"ab", ATTR_BOLD);
+  putWide(0, 3, u'\u4e00');
+  put(0, 4, u'c');  // an orphan left half: the widest row there is
+  for (uint32_t cellWidth : {0x10001u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) {
+    RecordingSink sink;
+    buildRuns(screen, RunGeometry{cellWidth, kCellHeight, 0}, colours, RENDER_CURSOR_VISIBLE, sink);
+    ASSERT_FALSE(sink.runs.empty());
+    for (const auto& run : sink.runs) {
+      int64_t sum = 0;
+      for (int32_t a : run.advances) {
+        EXPECT_GT(a, 0) << cellWidth;
+        sum += a;
+      }
+      EXPECT_EQ(run.right - run.x, sum) << cellWidth;
+      EXPECT_LT(run.x, run.right) << cellWidth;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vorn
