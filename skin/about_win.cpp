@@ -8,11 +8,18 @@ namespace vorn {
 namespace {
 
 // The template puts the dialog at (0, 0) of its owner's client area, which lies partly off the
-// screen when the owner does; the dialog is moved back onto the work area.
+// screen when the owner does; the dialog is moved back onto the work area of the monitor it is
+// mostly on, so that an owner on a second monitor keeps its dialog there.
 void placeDialog(HWND dialog) {
   RECT frame;
+  if (!GetWindowRect(dialog, &frame)) return;
   RECT work;
-  if (!GetWindowRect(dialog, &frame) || !SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) return;
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST), &monitor))
+    work = monitor.rcWork;
+  else if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0))
+    return;
   int32_t x = frame.left;
   int32_t y = frame.top;
   keepOnScreen(x, y, frame.right - frame.left, frame.bottom - frame.top,
