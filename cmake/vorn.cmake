@@ -47,6 +47,6 @@ function(vorn_tests name)
     target_compile_definitions(${exe} PRIVATE
       VORN_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VORN_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${name}/data"
       VORN_BINARY_DIR="${PROJECT_BINARY_DIR}")
-    gtest_discover_tests(${exe} WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${exe} TEST_PREFIX "${exe}." WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" DISCOVERY_TIMEOUT 60)
   endforeach()
 endfunction()
