@@ -226,6 +226,10 @@ TEST_F(SessionTest, EmptyShellVariableFallsBackToThePasswordEntry)
 {
     struct passwd* pw = getpwuid(getuid());
     std::string expected = pw && pw->pw_shell && *pw->pw_shell ? pw->pw_shell : "/bin/sh";
+    // An account without an interactive shell (nologin, false) has nothing to run the check with.
+    if (access(expected.c_str(), X_OK) != 0 || expected.find("nologin") != std::string::npos ||
+        (expected.size() >= 5 && expected.compare(expected.size() - 5, 5, "false") == 0))
+        GTEST_SKIP() << expected;
     const char* old = getenv("SHELL");
     std::string saved = old ? old : "";
     setenv("SHELL", "", 1);
