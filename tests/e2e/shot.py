@@ -9,6 +9,12 @@ the grid origin come from the cursor block (a cell filled with the cursor colour
   --ink ROW                 the row has text (pixels that are neither background nor cursor)
   --blank ROW               the row has none
   --wide ROW FIRST COUNT    COUNT double-width glyphs from column FIRST: ink in both cells of each
+  --colour ROW FIRST COUNT RRGGBB
+                            COUNT cells from column FIRST each hold pixels of exactly that colour
+                            (glyph strokes: anti-aliased edges differ, but full strokes do not)
+  --fill ROW FIRST COUNT RRGGBB
+                            COUNT cells from column FIRST are each mostly of that colour
+  --absent ROW RRGGBB       no pixel of that colour anywhere in the row
 Exit status 0 when every check holds; a summary goes to standard output either way.
 """
 import argparse
@@ -97,6 +103,20 @@ def ink_in(img, x0, y0, x1, y1):
     return n
 
 
+def count_colour(img, colour, x0, y0, x1, y1):
+    n = 0
+    for y in range(max(y0, 0), min(y1, img.height)):
+        for x in range(max(x0, 0), min(x1, img.width)):
+            if img.pixel(x, y) == colour:
+                n += 1
+    return n
+
+
+def rgb(text):
+    value = int(text, 16)
+    return (value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("png")
@@ -106,6 +126,9 @@ def main():
     ap.add_argument("--ink", type=int, action="append", default=[])
     ap.add_argument("--blank", type=int, action="append", default=[])
     ap.add_argument("--wide", nargs=3, type=int, action="append", default=[])
+    ap.add_argument("--colour", nargs=4, action="append", default=[])
+    ap.add_argument("--fill", nargs=4, action="append", default=[])
+    ap.add_argument("--absent", nargs=2, action="append", default=[])
     ap.add_argument("--border", type=int, default=1)
     args = ap.parse_args()
 
@@ -152,6 +175,27 @@ def main():
             right = ink_in(img, ox + (c + 1) * cw, y0, ox + (c + 2) * cw, y1)
             print(f"row {r} wide glyph {k}: {left} + {right} ink pixels")
             ok = ok and left > 0 and right > 0
+
+    def cells(spec):
+        r, first, count, colour = int(spec[0]), int(spec[1]), int(spec[2]), rgb(spec[3])
+        y0, y1 = oy + r * ch, oy + (r + 1) * ch
+        for c in range(first, first + count):
+            yield r, c, colour, count_colour(img, colour, ox + c * cw, y0, ox + (c + 1) * cw, y1)
+
+    for spec in args.colour:
+        for r, c, colour, n in cells(spec):
+            print(f"row {r} column {c}: {n} pixels of {spec[3]}")
+            ok = ok and n > 0
+    for spec in args.fill:
+        for r, c, colour, n in cells(spec):
+            print(f"row {r} column {c}: {n} of {cw * ch} pixels of {spec[3]} (filled expected)")
+            # Most rather than all: a cell's edge may be shared with a neighbour's stroke.
+            ok = ok and n * 4 >= cw * ch * 3
+    for r, colour in args.absent:
+        r = int(r)
+        n = count_colour(img, rgb(colour), area[0], oy + r * ch, area[2], oy + (r + 1) * ch)
+        print(f"row {r}: {n} pixels of {colour} (none expected)")
+        ok = ok and n == 0
     return 0 if ok else 1
 
 
