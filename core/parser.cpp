@@ -70,7 +70,8 @@ size_t writeText(Terminal& t, const char16_t* q, size_t pos, size_t n)
 }
 
 // The unfinished item at start has grown past kMaxPendingItem. Only the three string-like
-// sequences can get that long; everything else is at most four code units.
+// sequences and an ESC followed by intermediates can get that long; everything else is at
+// most four code units.
 bool beginDiscard(Terminal& t, size_t start, size_t& pos)
 {
     const char16_t* q = t.decodedQueue.data();
@@ -88,7 +89,12 @@ bool beginDiscard(Terminal& t, size_t start, size_t& pos)
         t.discardAfterEsc = false;
         break;
     default:
-        return false;
+        if (q[start + 1] < 0x20 || q[start + 1] > 0x2F)
+            return false;
+        t.discard = ParserDiscard::escapeSequence;
+        pos = start + 1;
+        skipDiscarded(t, pos);
+        return true;
     }
     pos = start + 2;
     skipDiscarded(t, pos);
@@ -107,6 +113,11 @@ bool skipDiscarded(Terminal& t, size_t& pos)
         case ParserDiscard::controlSequence:
             ++pos;
             if (u < 0x20 || u > 0x3F)
+                t.discard = ParserDiscard::none;
+            break;
+        case ParserDiscard::escapeSequence:
+            ++pos;
+            if (u < 0x20 || u > 0x2F)
                 t.discard = ParserDiscard::none;
             break;
         case ParserDiscard::commandNumber:

@@ -44,6 +44,7 @@ constexpr uint8_t NOTIFY_MOVE = 0x10;
 enum class ParserDiscard : uint8_t {
     none,
     controlSequence, // ESC [ ...: up to its final code unit
+    escapeSequence,  // ESC and intermediates: up to the final code unit after them
     commandNumber,   // ESC ] digits: up to ";" (then commandString) or another code unit (kept)
     commandString,   // the string of ESC ] n ; or ESC P: up to its terminator
 };

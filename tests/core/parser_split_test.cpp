@@ -201,7 +201,9 @@ INSTANTIATE_TEST_SUITE_P(Table, OverlongItem, ::testing::Values(
     LongCase{"deviceControl", u"\033P", u'q', u"\x9c"},
     LongCase{"parameters", u"\033[", u';', u"1m"},
     LongCase{"digits", u"\033[?", u'9', u"h"},
-    LongCase{"intermediates", u"\033[1", u' ', u"q"}));
+    LongCase{"intermediates", u"\033[1", u' ', u"q"},
+    LongCase{"escIntermediates", u"\033#", u' ', u"8"},
+    LongCase{"designationIntermediates", u"\033(", u'!', u"B"}));
 
 TEST(OverlongItem, DigitsThenAnotherCodeUnitShowIt)
 {
