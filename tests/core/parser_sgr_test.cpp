@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Sgr, ::testing::Values(
     SgrCase{"paletteThenMore", u"", u"38;5;196;4", F | U, 196, 0},
     // The direct-colour form is not understood: 38 is skipped, 2 and 3 are no SGR values and 1 is bold.
     SgrCase{"directColourSkips38", u"", u"38;2;1;2;3", B, 0, 0},
+    SgrCase{"directBackgroundSkips48", u"", u"48;2;4;5;3", U | K, 0, 0},
     SgrCase{"paletteWithoutIndex", u"", u"38;5", K, 0, 0},
     SgrCase{"emptyParameterIsZero", u"", u"1;;4", U, 0, 0},
     SgrCase{"beyond107Skipped", u"", u"108;1;255", B, 0, 0},
