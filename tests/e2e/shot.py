@@ -176,19 +176,19 @@ def main():
             print(f"row {r} wide glyph {k}: {left} + {right} ink pixels")
             ok = ok and left > 0 and right > 0
 
-    def cells(spec):
-        r, first, count, colour = int(spec[0]), int(spec[1]), int(spec[2]), rgb(spec[3])
+    def cells(check):
+        r, first, count, colour = int(check[0]), int(check[1]), int(check[2]), rgb(check[3])
         y0, y1 = oy + r * ch, oy + (r + 1) * ch
         for c in range(first, first + count):
             yield r, c, colour, count_colour(img, colour, ox + c * cw, y0, ox + (c + 1) * cw, y1)
 
-    for spec in args.colour:
-        for r, c, colour, n in cells(spec):
-            print(f"row {r} column {c}: {n} pixels of {spec[3]}")
+    for check in args.colour:
+        for r, c, colour, n in cells(check):
+            print(f"row {r} column {c}: {n} pixels of {check[3]}")
             ok = ok and n > 0
-    for spec in args.fill:
-        for r, c, colour, n in cells(spec):
-            print(f"row {r} column {c}: {n} of {cw * ch} pixels of {spec[3]} (filled expected)")
+    for check in args.fill:
+        for r, c, colour, n in cells(check):
+            print(f"row {r} column {c}: {n} of {cw * ch} pixels of {check[3]} (filled expected)")
             # Most rather than all: a cell's edge may be shared with a neighbour's stroke.
             ok = ok and n * 4 >= cw * ch * 3
     for r, colour in args.absent:
