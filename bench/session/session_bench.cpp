@@ -6,13 +6,12 @@
 #include "platform/process.h"
 #include "platform/pty.h"
 #include "platform/wait.h"
+#include "session/endwaiter.h"
 #include "session/tty.h"
 
 #include <benchmark/benchmark.h>
 
-#include <condition_variable>
 #include <cstdio>
-#include <mutex>
 #include <string>
 #include <unistd.h>
 
@@ -20,30 +19,6 @@ namespace vorn {
 namespace {
 
 constexpr size_t kFileSize = 50u << 20;
-
-class EndWaiter : public Notifier {
-public:
-    void post(uint32_t message, uintptr_t, const void* session) override
-    {
-        if (message == kMsgRedraw)
-            static_cast<Tty*>(const_cast<void*>(session))->redrawHandled();
-        if (message != kMsgEnded)
-            return;
-        std::lock_guard<std::mutex> g(mutex_);
-        ended_ = true;
-        cv_.notify_all();
-    }
-    void wait()
-    {
-        std::unique_lock<std::mutex> g(mutex_);
-        cv_.wait(g, [this] { return ended_; });
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable cv_;
-    bool ended_ = false;
-};
 
 // A temporary file of about 50 MB made of copies of line, removed when the benchmark ends.
 class TextFile {

@@ -8,41 +8,15 @@
 #include "config/options.h"
 #include "core/decoding.h"
 #include "core/parser.h"
+#include "session/endwaiter.h"
 #include "session/tty.h"
 
-#include <condition_variable>
 #include <cstdio>
-#include <mutex>
 #include <string>
 #include <vector>
 
 namespace vorn {
 namespace {
-
-// Collects the end of the session; redraws are taken at once so that every one is posted.
-class EndWaiter : public Notifier {
-public:
-    void post(uint32_t message, uintptr_t, const void* session) override
-    {
-        if (message == kMsgRedraw) {
-            static_cast<Tty*>(const_cast<void*>(session))->redrawHandled();
-        } else if (message == kMsgEnded) {
-            std::lock_guard<std::mutex> g(mutex_);
-            ended_ = true;
-            cv_.notify_all();
-        }
-    }
-    void wait()
-    {
-        std::unique_lock<std::mutex> g(mutex_);
-        cv_.wait(g, [this] { return ended_; });
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable cv_;
-    bool ended_ = false;
-};
 
 // As a new session is configured from the options, with the tool's values.
 void configure(Tty& tty, const ScreenToolOptions& o)
