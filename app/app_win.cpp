@@ -11,10 +11,7 @@
 
 namespace vorn {
 
-App::App()
-{
-    buildPalette(colourSet);
-}
+App::App() { buildPalette(colourSet); }
 
 App::~App()
 {
@@ -203,16 +200,25 @@ LRESULT App::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
         const unsigned high = static_cast<unsigned>((wParam >> 16) & 0xFFFF);
         const unsigned low = static_cast<unsigned>(wParam & 0xFFFF);
         switch (message) {
-        case kMsgRedraw: window->refresh(); break;
+        case kMsgRedraw:
+            window->refresh();
+            break;
         case kMsgTitle: {
             const std::u16string title = composeTitle(tty);
             SetWindowTextW(window->hwnd, reinterpret_cast<const WCHAR*>(title.c_str()));
             break;
         }
-        case kMsgFontRequest: window->changeFont(static_cast<uint32_t>(wParam), false); break;
-        case kMsgResizeRequest: window->resizeToCells(high, low); break;
-        case kMsgMoveRequest: window->moveTo(static_cast<int>(high), static_cast<int>(low)); break;
-        default: break;
+        case kMsgFontRequest:
+            window->changeFont(static_cast<uint32_t>(wParam), false);
+            break;
+        case kMsgResizeRequest:
+            window->resizeToCells(high, low);
+            break;
+        case kMsgMoveRequest:
+            window->moveTo(static_cast<int>(high), static_cast<int>(low));
+            break;
+        default:
+            break;
         }
         return 1;
     }

@@ -39,8 +39,8 @@ bool App::relaunchHidden()
     // CreateProcessW may write into the command line it is given.
     const WCHAR* own = GetCommandLineW();
     std::vector<WCHAR> line(own, own + lstrlenW(own) + 1);
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE,
-                        CREATE_NEW_PROCESS_GROUP | CREATE_NEW_CONSOLE, nullptr, nullptr, &startup, &process))
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NEW_PROCESS_GROUP | CREATE_NEW_CONSOLE,
+                        nullptr, nullptr, &startup, &process))
         return false;
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);

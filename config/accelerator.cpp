@@ -39,16 +39,26 @@ namespace {
 uint8_t modifierBits(uint16_t keyCode)
 {
     switch (keyCode) {
-    case 0x10: return kModShift;
-    case 0x11: return kModCtrl;
-    case 0x12: return kModAlt;
-    case 0xA0: return kModShiftL;
-    case 0xA1: return kModShiftR;
-    case 0xA2: return kModCtrlL;
-    case 0xA3: return kModCtrlR;
-    case 0xA4: return kModAltL;
-    case 0xA5: return kModAltR;
-    default: return 0;
+    case 0x10:
+        return kModShift;
+    case 0x11:
+        return kModCtrl;
+    case 0x12:
+        return kModAlt;
+    case 0xA0:
+        return kModShiftL;
+    case 0xA1:
+        return kModShiftR;
+    case 0xA2:
+        return kModCtrlL;
+    case 0xA3:
+        return kModCtrlR;
+    case 0xA4:
+        return kModAltL;
+    case 0xA5:
+        return kModAltR;
+    default:
+        return 0;
     }
 }
 

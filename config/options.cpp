@@ -19,25 +19,25 @@ struct AcceleratorDefault {
 
 // In table order: the command id each entry posts and its built-in keys.
 const AcceleratorDefault kAcceleratorDefaults[kAcceleratorCount] = {
-    {37120, "shift,PageUp"},      // scrollPageUp
-    {37136, "shift,PageDown"},    // scrollPageDown
-    {37152, ""},                  // scrollLineUp
-    {37168, ""},                  // scrollLineDown
-    {37184, "shift,Home"},        // scrollTop
-    {37200, "shift,End"},         // scrollBottom
-    {37216, "shiftL,F10"},        // popupMenu
-    {37232, ""},                  // popupSysMenu
-    {38032, "shiftL,Insert"},     // paste (the id of the menu's Paste)
-    {37632, "shiftL,ctrlL,N"},    // newShell
-    {37648, "shiftL,ctrlL,M"},    // newShellWin
-    {37664, "shiftL,ctrlL,O"},    // openWin
-    {37680, "shiftL,ctrlL,W"},    // closeWin
-    {37248, "ctrlL,Tab"},         // nextShell
-    {37264, "shiftL,ctrlL,Tab"},  // prevShell
-    {37952, ""},                  // changeFont0
-    {37968, ""},                  // changeFont1
-    {37984, ""},                  // changeFont2
-    {38000, ""},                  // changeFont3
+    {37120, "shift,PageUp"},     // scrollPageUp
+    {37136, "shift,PageDown"},   // scrollPageDown
+    {37152, ""},                 // scrollLineUp
+    {37168, ""},                 // scrollLineDown
+    {37184, "shift,Home"},       // scrollTop
+    {37200, "shift,End"},        // scrollBottom
+    {37216, "shiftL,F10"},       // popupMenu
+    {37232, ""},                 // popupSysMenu
+    {38032, "shiftL,Insert"},    // paste (the id of the menu's Paste)
+    {37632, "shiftL,ctrlL,N"},   // newShell
+    {37648, "shiftL,ctrlL,M"},   // newShellWin
+    {37664, "shiftL,ctrlL,O"},   // openWin
+    {37680, "shiftL,ctrlL,W"},   // closeWin
+    {37248, "ctrlL,Tab"},        // nextShell
+    {37264, "shiftL,ctrlL,Tab"}, // prevShell
+    {37952, ""},                 // changeFont0
+    {37968, ""},                 // changeFont1
+    {37984, ""},                 // changeFont2
+    {38000, ""},                 // changeFont3
 };
 
 } // namespace

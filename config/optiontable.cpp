@@ -7,7 +7,10 @@ namespace vorn {
 
 namespace {
 
-bool parseStringField(std::string_view text, void* field) { return parseString(text, *static_cast<std::string*>(field)); }
+bool parseStringField(std::string_view text, void* field)
+{
+    return parseString(text, *static_cast<std::string*>(field));
+}
 std::string formatStringField(const void* field) { return formatString(*static_cast<const std::string*>(field)); }
 
 std::string formatIntegerField(const void* field) { return formatInteger(*static_cast<const int32_t*>(field)); }
@@ -32,13 +35,19 @@ std::string formatColourField(const void* field) { return formatColour(*static_c
 bool parseBorderField(std::string_view text, void* field) { return parseBorder(text, *static_cast<Border*>(field)); }
 std::string formatBorderField(const void* field) { return formatBorder(*static_cast<const Border*>(field)); }
 
-bool parseEncodingsField(std::string_view text, void* field) { return parseEncodings(text, *static_cast<uint8_t*>(field)); }
+bool parseEncodingsField(std::string_view text, void* field)
+{
+    return parseEncodings(text, *static_cast<uint8_t*>(field));
+}
 std::string formatEncodingsField(const void* field) { return formatEncodings(*static_cast<const uint8_t*>(field)); }
 
 bool parseZorderField(std::string_view text, void* field) { return parseZorder(text, *static_cast<uint8_t*>(field)); }
 std::string formatZorderField(const void* field) { return formatZorder(*static_cast<const uint8_t*>(field)); }
 
-bool parseGeometryField(std::string_view text, void* field) { return parseGeometry(text, *static_cast<Geometry*>(field)); }
+bool parseGeometryField(std::string_view text, void* field)
+{
+    return parseGeometry(text, *static_cast<Geometry*>(field));
+}
 std::string formatGeometryField(const void* field) { return formatGeometry(*static_cast<const Geometry*>(field)); }
 
 bool parseAcceleratorField(std::string_view text, void* field)
@@ -77,14 +86,13 @@ std::vector<OptionEntry> optionTable(Options& o)
     static const char* const fontKeys[] = {"font", "font1", "font2", "font3"};
     static const char* const fontSizeKeys[] = {"fontSize", "fontSize1", "fontSize2", "fontSize3"};
     static const char* const lineSpaceKeys[] = {"lineSpace", "lineSpace1", "lineSpace2", "lineSpace3"};
-    static const char* const borderKeys[] = {"internalBorder", "internalBorder1", "internalBorder2",
-                                             "internalBorder3"};
+    static const char* const borderKeys[] = {"internalBorder", "internalBorder1", "internalBorder2", "internalBorder3"};
     static const char* const fontShortNames[] = {"fn", nullptr, nullptr, nullptr};
     static const char* const fontSizeShortNames[] = {"fs", nullptr, nullptr, nullptr};
     static const char* const lineSpaceShortNames[] = {"ls", nullptr, nullptr, nullptr};
     static const char* const borderShortNames[] = {"b", nullptr, nullptr, nullptr};
-    static const char* const colourKeys[] = {"color0", "color1", "color2",  "color3",  "color4",  "color5",
-                                             "color6", "color7", "color8",  "color9",  "color10", "color11",
+    static const char* const colourKeys[] = {"color0",  "color1",  "color2",  "color3", "color4",  "color5",
+                                             "color6",  "color7",  "color8",  "color9", "color10", "color11",
                                              "color12", "color13", "color14", "color15"};
     static const char* const acceleratorKeys[kAcceleratorCount] = {
         "accelKey_scrollPageUp", "accelKey_scrollPageDown", "accelKey_scrollLineUp", "accelKey_scrollLineDown",
@@ -93,8 +101,8 @@ std::vector<OptionEntry> optionTable(Options& o)
         "accelKey_closeWin",     "accelKey_nextShell",      "accelKey_prevShell",    "accelKey_changeFont0",
         "accelKey_changeFont1",  "accelKey_changeFont2",    "accelKey_changeFont3"};
 
-    uint32_t* colours[16] = {&o.color0, &o.color1, &o.color2,  &o.color3,  &o.color4,  &o.color5,
-                             &o.color6, &o.color7, &o.color8,  &o.color9,  &o.color10, &o.color11,
+    uint32_t* colours[16] = {&o.color0,  &o.color1,  &o.color2,  &o.color3, &o.color4,  &o.color5,
+                             &o.color6,  &o.color7,  &o.color8,  &o.color9, &o.color10, &o.color11,
                              &o.color12, &o.color13, &o.color14, &o.color15};
 
     std::vector<OptionEntry> t;

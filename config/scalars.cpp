@@ -61,8 +61,8 @@ std::string formatInteger(int32_t field) { return std::to_string(field); }
 
 bool parseBoolean(std::string_view text, uint8_t& field)
 {
-    field = equalsIgnoreCase(text, "true") || equalsIgnoreCase(text, "on") || equalsIgnoreCase(text, "yes") ||
-            text == "1";
+    field =
+        equalsIgnoreCase(text, "true") || equalsIgnoreCase(text, "on") || equalsIgnoreCase(text, "yes") || text == "1";
     return true;
 }
 

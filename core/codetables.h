@@ -8,13 +8,13 @@
 namespace vorn {
 
 struct CodeTableRow {
-    uint32_t offset;  // index of the run's first value
-    uint8_t first;    // first low byte of the run; an empty row has first > last
+    uint32_t offset; // index of the run's first value
+    uint8_t first;   // first low byte of the run; an empty row has first > last
     uint8_t last;
 };
 
 struct CodeTable {
-    const CodeTableRow* rows;  // 256 entries
+    const CodeTableRow* rows; // 256 entries
     const uint16_t* values;
 
     uint16_t lookup(uint16_t code) const

@@ -19,85 +19,94 @@ constexpr Colour kBasicColours[16] = {
 // black stays distinguishable from "no colour".
 constexpr uint32_t kCubeLevels[6] = {0, 95, 135, 175, 215, 254};
 
-}  // namespace
+} // namespace
 
-void buildPalette(ColourSet& colourSet) {
-  colourSet.foreground = 0x010000;
-  colourSet.background = 0xFFFFFF;
-  colourSet.cursorText = 0xFFFFFF;
-  colourSet.cursorColor = 0x008000;
-  colourSet.imeCursorText = 0xFFFFFF;
-  colourSet.cursorImeColor = 0x0000B0;
-  colourSet.selectText = 0x010000;
-  colourSet.selectColor = 0xC0C0C0;
-  colourSet.colorBD = 0x010000;
-  colourSet.colorUL = 0x010000;
-  colourSet.colorRV = 0x010000;
-  colourSet.colorBDMode = false;
-  colourSet.colorULMode = false;
-  colourSet.colorRVMode = false;
+void buildPalette(ColourSet& colourSet)
+{
+    colourSet.foreground = 0x010000;
+    colourSet.background = 0xFFFFFF;
+    colourSet.cursorText = 0xFFFFFF;
+    colourSet.cursorColor = 0x008000;
+    colourSet.imeCursorText = 0xFFFFFF;
+    colourSet.cursorImeColor = 0x0000B0;
+    colourSet.selectText = 0x010000;
+    colourSet.selectColor = 0xC0C0C0;
+    colourSet.colorBD = 0x010000;
+    colourSet.colorUL = 0x010000;
+    colourSet.colorRV = 0x010000;
+    colourSet.colorBDMode = false;
+    colourSet.colorULMode = false;
+    colourSet.colorRVMode = false;
 
-  for (int i = 0; i < 16; ++i) colourSet.palette[i] = kBasicColours[i];
-  for (int r = 0; r < 6; ++r)
-    for (int g = 0; g < 6; ++g)
-      for (int b = 0; b < 6; ++b)
-        colourSet.palette[16 + 36 * r + 6 * g + b] = rgb(kCubeLevels[r], kCubeLevels[g], kCubeLevels[b] + 1);
-  for (uint32_t i = 0; i < 24; ++i) {
-    uint32_t level = 8 + 10 * i;
-    colourSet.palette[232 + i] = rgb(level, level, level);
-  }
-}
-
-Colour contrastColor(Colour a, Colour b, Colour c) {
-  uint32_t sc = brightness(c);
-  return distance(sc, brightness(a)) < distance(sc, brightness(b)) ? b : a;
-}
-
-RunColours chooseRunColors(const ColourSet& colourSet, uint16_t key, uint8_t fgIndex, uint8_t bgIndex,
-                           uint32_t flags) {
-  if ((key & RUN_CURSOR) && (flags & RENDER_CURSOR_VISIBLE)) {
-    if (flags & RENDER_IME_OPEN) return {colourSet.imeCursorText, colourSet.cursorImeColor, true};
-    return {colourSet.cursorText, colourSet.cursorColor, true};
-  }
-  if (key & RUN_SELECTED) return {colourSet.selectText, colourSet.selectColor, true};
-
-  RunColours out;
-  if (flags & RENDER_REVERSE_VIDEO) {
-    out.text = colourSet.background;
-    out.back = colourSet.foreground;
-  } else {
-    out.text = colourSet.foreground;
-    out.back = colourSet.background;
-  }
-
-  const bool hasFg = key & ATTR_FG;
-  const bool hasBg = key & ATTR_BG;
-  const bool bold = key & ATTR_BOLD;
-  unsigned fg = fgIndex;
-  if (hasBg) out.back = colourSet.palette[bgIndex];
-  if (hasFg) {
-    if (bold && fg <= 7) fg += 8;
-    out.text = colourSet.palette[fg];
-  }
-
-  if (colourSet.colorBDMode && bold) {
-    if (!hasFg) out.text = colourSet.colorBD;
-  } else if (colourSet.colorULMode && (key & ATTR_UNDERLINE)) {
-    if (!hasFg || (fg <= 7 && !hasBg)) out.text = colourSet.colorUL;
-  }
-
-  if (key & ATTR_REVERSE) {
-    if (!colourSet.colorRVMode) {
-      Colour t = out.text;
-      out.text = out.back;
-      out.back = t;
-    } else if (!hasFg || (fg <= 7 && !hasBg && !bold)) {
-      out.back = colourSet.colorRV;
+    for (int i = 0; i < 16; ++i)
+        colourSet.palette[i] = kBasicColours[i];
+    for (int r = 0; r < 6; ++r)
+        for (int g = 0; g < 6; ++g)
+            for (int b = 0; b < 6; ++b)
+                colourSet.palette[16 + 36 * r + 6 * g + b] = rgb(kCubeLevels[r], kCubeLevels[g], kCubeLevels[b] + 1);
+    for (uint32_t i = 0; i < 24; ++i) {
+        uint32_t level = 8 + 10 * i;
+        colourSet.palette[232 + i] = rgb(level, level, level);
     }
-  }
-
-  out.opaque = hasBg || (key & ATTR_REVERSE);
-  return out;
 }
 
-}  // namespace vorn
+Colour contrastColor(Colour a, Colour b, Colour c)
+{
+    uint32_t sc = brightness(c);
+    return distance(sc, brightness(a)) < distance(sc, brightness(b)) ? b : a;
+}
+
+RunColours chooseRunColors(const ColourSet& colourSet, uint16_t key, uint8_t fgIndex, uint8_t bgIndex, uint32_t flags)
+{
+    if ((key & RUN_CURSOR) && (flags & RENDER_CURSOR_VISIBLE)) {
+        if (flags & RENDER_IME_OPEN)
+            return {colourSet.imeCursorText, colourSet.cursorImeColor, true};
+        return {colourSet.cursorText, colourSet.cursorColor, true};
+    }
+    if (key & RUN_SELECTED)
+        return {colourSet.selectText, colourSet.selectColor, true};
+
+    RunColours out;
+    if (flags & RENDER_REVERSE_VIDEO) {
+        out.text = colourSet.background;
+        out.back = colourSet.foreground;
+    } else {
+        out.text = colourSet.foreground;
+        out.back = colourSet.background;
+    }
+
+    const bool hasFg = key & ATTR_FG;
+    const bool hasBg = key & ATTR_BG;
+    const bool bold = key & ATTR_BOLD;
+    unsigned fg = fgIndex;
+    if (hasBg)
+        out.back = colourSet.palette[bgIndex];
+    if (hasFg) {
+        if (bold && fg <= 7)
+            fg += 8;
+        out.text = colourSet.palette[fg];
+    }
+
+    if (colourSet.colorBDMode && bold) {
+        if (!hasFg)
+            out.text = colourSet.colorBD;
+    } else if (colourSet.colorULMode && (key & ATTR_UNDERLINE)) {
+        if (!hasFg || (fg <= 7 && !hasBg))
+            out.text = colourSet.colorUL;
+    }
+
+    if (key & ATTR_REVERSE) {
+        if (!colourSet.colorRVMode) {
+            Colour t = out.text;
+            out.text = out.back;
+            out.back = t;
+        } else if (!hasFg || (fg <= 7 && !hasBg && !bold)) {
+            out.back = colourSet.colorRV;
+        }
+    }
+
+    out.opaque = hasBg || (key & ATTR_REVERSE);
+    return out;
+}
+
+} // namespace vorn

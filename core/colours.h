@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/screen.h"  // the attribute bits and the run-key bits RUN_SELECTED, RUN_CURSOR
+#include "core/screen.h" // the attribute bits and the run-key bits RUN_SELECTED, RUN_CURSOR
 
 namespace vorn {
 
@@ -17,27 +17,27 @@ constexpr uint32_t RENDER_CURSOR_VISIBLE = 0x2;
 constexpr uint32_t RENDER_REVERSE_VIDEO = 0x4;
 
 struct ColourSet {
-  Colour foreground = 0;
-  Colour background = 0;
-  Colour cursorText = 0;
-  Colour cursorColor = 0;
-  Colour imeCursorText = 0;
-  Colour cursorImeColor = 0;
-  Colour selectText = 0;
-  Colour selectColor = 0;
-  Colour colorBD = 0;
-  Colour colorUL = 0;
-  Colour colorRV = 0;
-  bool colorBDMode = false;
-  bool colorULMode = false;
-  bool colorRVMode = false;
-  Colour palette[256] = {};
+    Colour foreground = 0;
+    Colour background = 0;
+    Colour cursorText = 0;
+    Colour cursorColor = 0;
+    Colour imeCursorText = 0;
+    Colour cursorImeColor = 0;
+    Colour selectText = 0;
+    Colour selectColor = 0;
+    Colour colorBD = 0;
+    Colour colorUL = 0;
+    Colour colorRV = 0;
+    bool colorBDMode = false;
+    bool colorULMode = false;
+    bool colorRVMode = false;
+    Colour palette[256] = {};
 };
 
 struct RunColours {
-  Colour text = 0;
-  Colour back = 0;
-  bool opaque = false;  // false: the window's own background shows through
+    Colour text = 0;
+    Colour back = 0;
+    bool opaque = false; // false: the window's own background shows through
 };
 
 // The built-in colours and the whole palette: the 16 basic colours, the 6x6x6 cube, the grey ramp.
@@ -46,7 +46,6 @@ void buildPalette(ColourSet& colourSet);
 // Of a and b, the one whose brightness (R + G + B) differs more from c; a on a tie.
 Colour contrastColor(Colour a, Colour b, Colour c);
 
-RunColours chooseRunColors(const ColourSet& colourSet, uint16_t key, uint8_t fgIndex, uint8_t bgIndex,
-                           uint32_t flags);
+RunColours chooseRunColors(const ColourSet& colourSet, uint16_t key, uint8_t fgIndex, uint8_t bgIndex, uint32_t flags);
 
-}  // namespace vorn
+} // namespace vorn

@@ -29,7 +29,7 @@ void decodeDoubleByte(ByteQueue& bytes, CodeQueue& out, const CodeTable& table, 
         }
         if (isLead(b)) {
             if (i + 1 == n)
-                break;  // the second byte comes with the next batch
+                break; // the second byte comes with the next batch
             uint16_t u = table.lookup(uint16_t((b << 8) | p[i + 1]));
             if (u) {
                 *d++ = u;

@@ -54,7 +54,7 @@ void decodeUtf8(ByteQueue& bytes, CodeQueue& out)
                 char16_t u = char16_t(((b & 0x0Fu) << 12) | ((p[i + 1] & 0x3Fu) << 6) | (p[i + 2] & 0x3Fu));
                 i += 3;
                 if (u == 0xFEFF || u == 0xFFFE)
-                    continue;  // byte order marks carry nothing; composition state survives them
+                    continue; // byte order marks carry nothing; composition state survives them
                 char16_t composed = remembered ? compose(remembered, u) : 0;
                 if (composed) {
                     d[-1] = composed;

@@ -12,38 +12,38 @@ using FontHandle = void*;
 
 // The same fields, in the same layout, as LOGFONTA (checked where the two meet, in the GDI half).
 struct LogFont {
-  int32_t lfHeight = 0;
-  int32_t lfWidth = 0;
-  int32_t lfEscapement = 0;
-  int32_t lfOrientation = 0;
-  int32_t lfWeight = 0;
-  uint8_t lfItalic = 0;
-  uint8_t lfUnderline = 0;
-  uint8_t lfStrikeOut = 0;
-  uint8_t lfCharSet = 0;
-  uint8_t lfOutPrecision = 0;
-  uint8_t lfClipPrecision = 0;
-  uint8_t lfQuality = 0;
-  uint8_t lfPitchAndFamily = 0;
-  char lfFaceName[32] = {};
+    int32_t lfHeight = 0;
+    int32_t lfWidth = 0;
+    int32_t lfEscapement = 0;
+    int32_t lfOrientation = 0;
+    int32_t lfWeight = 0;
+    uint8_t lfItalic = 0;
+    uint8_t lfUnderline = 0;
+    uint8_t lfStrikeOut = 0;
+    uint8_t lfCharSet = 0;
+    uint8_t lfOutPrecision = 0;
+    uint8_t lfClipPrecision = 0;
+    uint8_t lfQuality = 0;
+    uint8_t lfPitchAndFamily = 0;
+    char lfFaceName[32] = {};
 };
 
 struct FontSet {
-  FontHandle fallbackFont = nullptr;  // the stock GUI font, never deleted
-  FontHandle normalFont = nullptr;
-  FontHandle boldFont = nullptr;
-  FontHandle underlineFont = nullptr;
-  FontHandle boldUnderlineFont = nullptr;
-  uint32_t cellWidth = 0;
-  uint32_t cellHeight = 0;
-  LogFont logFont;  // the description of normalFont, handed to the input method
+    FontHandle fallbackFont = nullptr; // the stock GUI font, never deleted
+    FontHandle normalFont = nullptr;
+    FontHandle boldFont = nullptr;
+    FontHandle underlineFont = nullptr;
+    FontHandle boldUnderlineFont = nullptr;
+    uint32_t cellWidth = 0;
+    uint32_t cellHeight = 0;
+    LogFont logFont; // the description of normalFont, handed to the input method
 
-  // Puts the stock GUI font in all five font fields (null in the native build).
-  FontSet();
-  // Deletes the fonts that are not fallbackFont.
-  ~FontSet();
-  FontSet(const FontSet&) = delete;
-  FontSet& operator=(const FontSet&) = delete;
+    // Puts the stock GUI font in all five font fields (null in the native build).
+    FontSet();
+    // Deletes the fonts that are not fallbackFont.
+    ~FontSet();
+    FontSet(const FontSet&) = delete;
+    FontSet& operator=(const FontSet&) = delete;
 };
 
 // Font weights and the byte values of LOGFONTA fields that describeFont fills in.
@@ -67,4 +67,4 @@ bool makeFontSet(FontSet& fontSet, const char* faceName, int32_t size);
 // Computes cellWidth and cellHeight from normalFont on the screen's device context.
 void measureFontSet(FontSet& fontSet);
 
-}  // namespace vorn
+} // namespace vorn

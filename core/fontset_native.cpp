@@ -8,11 +8,12 @@ FontSet::FontSet() = default;
 
 FontSet::~FontSet() = default;
 
-bool makeFontSet(FontSet& fontSet, const char* faceName, int32_t size) {
-  fontSet.logFont = describeFont(faceName, size, false, false);
-  return false;
+bool makeFontSet(FontSet& fontSet, const char* faceName, int32_t size)
+{
+    fontSet.logFont = describeFont(faceName, size, false, false);
+    return false;
 }
 
 void measureFontSet(FontSet&) {}
 
-}  // namespace vorn
+} // namespace vorn

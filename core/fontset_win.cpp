@@ -19,70 +19,81 @@ static_assert(OUT_DEFAULT_PRECIS == 0 && CLIP_DEFAULT_PRECIS == 0 && DEFAULT_QUA
 
 namespace {
 
-void releaseFont(const FontSet& fontSet, FontHandle& font) {
-  if (font && font != fontSet.fallbackFont) DeleteObject(static_cast<HFONT>(font));
-  font = fontSet.fallbackFont;
+void releaseFont(const FontSet& fontSet, FontHandle& font)
+{
+    if (font && font != fontSet.fallbackFont)
+        DeleteObject(static_cast<HFONT>(font));
+    font = fontSet.fallbackFont;
 }
 
-void releaseFonts(FontSet& fontSet) {
-  releaseFont(fontSet, fontSet.normalFont);
-  releaseFont(fontSet, fontSet.boldFont);
-  releaseFont(fontSet, fontSet.underlineFont);
-  releaseFont(fontSet, fontSet.boldUnderlineFont);
+void releaseFonts(FontSet& fontSet)
+{
+    releaseFont(fontSet, fontSet.normalFont);
+    releaseFont(fontSet, fontSet.boldFont);
+    releaseFont(fontSet, fontSet.underlineFont);
+    releaseFont(fontSet, fontSet.boldUnderlineFont);
 }
 
 // A font that cannot be made leaves fallbackFont in place.
-bool createFont(FontSet& fontSet, FontHandle& font, const LogFont& description) {
-  LOGFONTA lf;
-  std::memcpy(&lf, &description, sizeof lf);
-  HFONT made = CreateFontIndirectA(&lf);
-  if (!made) return false;
-  font = made;
-  return true;
+bool createFont(FontSet& fontSet, FontHandle& font, const LogFont& description)
+{
+    LOGFONTA lf;
+    std::memcpy(&lf, &description, sizeof lf);
+    HFONT made = CreateFontIndirectA(&lf);
+    if (!made)
+        return false;
+    font = made;
+    return true;
 }
 
-}  // namespace
+} // namespace
 
-FontSet::FontSet() {
-  fallbackFont = GetStockObject(DEFAULT_GUI_FONT);
-  normalFont = boldFont = underlineFont = boldUnderlineFont = fallbackFont;
+FontSet::FontSet()
+{
+    fallbackFont = GetStockObject(DEFAULT_GUI_FONT);
+    normalFont = boldFont = underlineFont = boldUnderlineFont = fallbackFont;
 }
 
 FontSet::~FontSet() { releaseFonts(*this); }
 
-bool makeFontSet(FontSet& fontSet, const char* faceName, int32_t size) {
-  releaseFonts(fontSet);
-  bool ok = true;
-  ok &= createFont(fontSet, fontSet.boldFont, describeFont(faceName, size, true, false));
-  ok &= createFont(fontSet, fontSet.underlineFont, describeFont(faceName, size, false, true));
-  ok &= createFont(fontSet, fontSet.boldUnderlineFont, describeFont(faceName, size, true, true));
-  fontSet.logFont = describeFont(faceName, size, false, false);
-  ok &= createFont(fontSet, fontSet.normalFont, fontSet.logFont);
-  measureFontSet(fontSet);
-  return ok;
+bool makeFontSet(FontSet& fontSet, const char* faceName, int32_t size)
+{
+    releaseFonts(fontSet);
+    bool ok = true;
+    ok &= createFont(fontSet, fontSet.boldFont, describeFont(faceName, size, true, false));
+    ok &= createFont(fontSet, fontSet.underlineFont, describeFont(faceName, size, false, true));
+    ok &= createFont(fontSet, fontSet.boldUnderlineFont, describeFont(faceName, size, true, true));
+    fontSet.logFont = describeFont(faceName, size, false, false);
+    ok &= createFont(fontSet, fontSet.normalFont, fontSet.logFont);
+    measureFontSet(fontSet);
+    return ok;
 }
 
-void measureFontSet(FontSet& fontSet) {
-  if (HDC dc = GetDC(nullptr)) {
-    HGDIOBJ previous = SelectObject(dc, static_cast<HFONT>(fontSet.normalFont));
-    TEXTMETRICW metrics;
-    if (GetTextMetricsW(dc, &metrics)) fontSet.cellHeight = metrics.tmHeight > 0 ? metrics.tmHeight : 0;
-    INT upper[26] = {};
-    INT lower[26] = {};
-    if (GetCharWidth32W(dc, 'A', 'Z', upper) && GetCharWidth32W(dc, 'a', 'z', lower)) {
-      int32_t widths[52] = {};
-      for (int i = 0; i < 26; ++i) {
-        widths[i] = upper[i];
-        widths[26 + i] = lower[i];
-      }
-      fontSet.cellWidth = averageCellWidth(widths);
+void measureFontSet(FontSet& fontSet)
+{
+    if (HDC dc = GetDC(nullptr)) {
+        HGDIOBJ previous = SelectObject(dc, static_cast<HFONT>(fontSet.normalFont));
+        TEXTMETRICW metrics;
+        if (GetTextMetricsW(dc, &metrics))
+            fontSet.cellHeight = metrics.tmHeight > 0 ? metrics.tmHeight : 0;
+        INT upper[26] = {};
+        INT lower[26] = {};
+        if (GetCharWidth32W(dc, 'A', 'Z', upper) && GetCharWidth32W(dc, 'a', 'z', lower)) {
+            int32_t widths[52] = {};
+            for (int i = 0; i < 26; ++i) {
+                widths[i] = upper[i];
+                widths[26 + i] = lower[i];
+            }
+            fontSet.cellWidth = averageCellWidth(widths);
+        }
+        SelectObject(dc, previous);
+        ReleaseDC(nullptr, dc);
     }
-    SelectObject(dc, previous);
-    ReleaseDC(nullptr, dc);
-  }
-  // Everything that lays out the grid divides by these.
-  if (fontSet.cellWidth == 0) fontSet.cellWidth = 1;
-  if (fontSet.cellHeight == 0) fontSet.cellHeight = 1;
+    // Everything that lays out the grid divides by these.
+    if (fontSet.cellWidth == 0)
+        fontSet.cellWidth = 1;
+    if (fontSet.cellHeight == 0)
+        fontSet.cellHeight = 1;
 }
 
-}  // namespace vorn
+} // namespace vorn

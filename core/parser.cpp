@@ -133,8 +133,7 @@ bool skipDiscarded(Terminal& t, size_t& pos)
             break;
         case ParserDiscard::commandString:
             ++pos;
-            if (u == 0x07 || u == 0x9C || (t.discardAfterEsc && u == '\\')
-                || (u < 0x20 && u != 0x09 && u != 0x1B))
+            if (u == 0x07 || u == 0x9C || (t.discardAfterEsc && u == '\\') || (u < 0x20 && u != 0x09 && u != 0x1B))
                 t.discard = ParserDiscard::none;
             t.discardAfterEsc = u == 0x1B;
             break;

@@ -8,10 +8,7 @@ namespace vorn {
 namespace {
 
 // Two's complement without relying on the conversion of out-of-range values.
-int32_t toSigned(uint32_t u)
-{
-    return u <= 0x7FFFFFFFu ? int32_t(u) : int32_t(u - 0x80000000u) - 0x7FFFFFFF - 1;
-}
+int32_t toSigned(uint32_t u) { return u <= 0x7FFFFFFFu ? int32_t(u) : int32_t(u - 0x80000000u) - 0x7FFFFFFF - 1; }
 
 int32_t negate(int32_t v) { return toSigned(0u - uint32_t(v)); }
 

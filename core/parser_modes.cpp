@@ -9,27 +9,45 @@ namespace {
 uint32_t decModeBit(int32_t mode)
 {
     switch (mode) {
-    case 1: return MODE_APP_CURSOR;
-    case 2: return MODE_VT52;
-    case 3: return MODE_STORED3;
-    case 4: return MODE_STORED4;
-    case 5: return MODE_REVERSE_VIDEO;
-    case 6: return MODE_STORED6;
-    case 7: return MODE_STORED7;
-    case 9: return MODE_MOUSE_X10;
-    case 25: return MODE_CURSOR_VISIBLE;
-    case 35: return MODE_STORED35;
-    case 40: return MODE_STORED40;
-    case 47: return MODE_ALTERNATE;
-    case 66: return MODE_APP_KEYPAD;
-    case 67: return MODE_BS_AS_DEL;
+    case 1:
+        return MODE_APP_CURSOR;
+    case 2:
+        return MODE_VT52;
+    case 3:
+        return MODE_STORED3;
+    case 4:
+        return MODE_STORED4;
+    case 5:
+        return MODE_REVERSE_VIDEO;
+    case 6:
+        return MODE_STORED6;
+    case 7:
+        return MODE_STORED7;
+    case 9:
+        return MODE_MOUSE_X10;
+    case 25:
+        return MODE_CURSOR_VISIBLE;
+    case 35:
+        return MODE_STORED35;
+    case 40:
+        return MODE_STORED40;
+    case 47:
+        return MODE_ALTERNATE;
+    case 66:
+        return MODE_APP_KEYPAD;
+    case 67:
+        return MODE_BS_AS_DEL;
     case 1000:
     case 1001:
     case 1002:
-    case 1003: return MODE_MOUSE;
-    case 1010: return MODE_SCROLL_ON_OUTPUT;
-    case 1011: return MODE_SCROLL_ON_KEYPRESS;
-    default: return 0;
+    case 1003:
+        return MODE_MOUSE;
+    case 1010:
+        return MODE_SCROLL_ON_OUTPUT;
+    case 1011:
+        return MODE_SCROLL_ON_KEYPRESS;
+    default:
+        return 0;
     }
 }
 

@@ -35,8 +35,8 @@ char16_t lower(char16_t u) { return (u >= 'A' && u <= 'Z') ? char16_t(u + 32) : 
 // "#vorn" in any case, then the number of the font set.
 void requestFont(Terminal& t, const std::u16string& text)
 {
-    if (text.size() < 6 || text[0] != '#' || lower(text[1]) != 'v' || lower(text[2]) != 'o'
-        || lower(text[3]) != 'r' || lower(text[4]) != 'n' || !isDigit(text[5]))
+    if (text.size() < 6 || text[0] != '#' || lower(text[1]) != 'v' || lower(text[2]) != 'o' || lower(text[3]) != 'r'
+        || lower(text[4]) != 'n' || !isDigit(text[5]))
         return;
     uint32_t number = 0; // wraps, and 2^32 is a multiple of 256
     for (size_t i = 5; i < text.size() && isDigit(text[i]); ++i)

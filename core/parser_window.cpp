@@ -11,15 +11,13 @@ void windowOp(Terminal& t, const std::vector<int32_t>& params)
     const Screen& s = *t.currentScreen;
     switch (params[0]) {
     case 3: // move to x, y in pixels
-        if (params.size() >= 3 && params[1] >= 0 && params[1] <= 0xFFFF && params[2] >= 0
-            && params[2] <= 0xFFFF) {
+        if (params.size() >= 3 && params[1] >= 0 && params[1] <= 0xFFFF && params[2] >= 0 && params[2] <= 0xFFFF) {
             t.moveRequest = (uint32_t(params[1]) << 16) | uint32_t(params[2]);
             t.notifyBits |= NOTIFY_MOVE;
         }
         break;
     case 8: // resize to rows, columns
-        if (params.size() >= 3 && params[1] >= 1 && params[1] <= 0xFFFF && params[2] >= 1
-            && params[2] <= 0xFFFF) {
+        if (params.size() >= 3 && params[1] >= 1 && params[1] <= 0xFFFF && params[2] >= 1 && params[2] <= 0xFFFF) {
             t.resizeRequest = (uint32_t(params[2]) << 16) | uint32_t(params[1]);
             t.notifyBits |= NOTIFY_RESIZE;
         }

@@ -13,153 +13,180 @@ constexpr uint32_t kMaxCellPixels = 65536;
 
 // A column at or beyond a Line's length reads as the blank cell (scrollback Lines keep the length
 // they had when they left the page).
-const Cell& cellAt(const Line* line, uint32_t column) {
-  if (!line || column >= lineLength(*line)) return kBlankCell;
-  return lineCells(*line)[column];
+const Cell& cellAt(const Line* line, uint32_t column)
+{
+    if (!line || column >= lineLength(*line))
+        return kBlankCell;
+    return lineCells(*line)[column];
 }
 
 // Whether the first drawn Line lies strictly inside a multi-line selection, so that the view
 // starts selected: walk from the selection's first Line towards its last.
-bool startsSelected(const Screen& screen, const Line* first) {
-  const Line* top = screen.sel_topLine;
-  const Line* bottom = screen.sel_btmLine;
-  if (!top || !bottom || top == bottom || !first) return false;
-  for (const Line* line = nextLine(screen, top); line; line = nextLine(screen, line)) {
-    if (line == first) return true;
-    if (line == bottom) break;
-  }
-  return false;
+bool startsSelected(const Screen& screen, const Line* first)
+{
+    const Line* top = screen.sel_topLine;
+    const Line* bottom = screen.sel_btmLine;
+    if (!top || !bottom || top == bottom || !first)
+        return false;
+    for (const Line* line = nextLine(screen, top); line; line = nextLine(screen, line)) {
+        if (line == first)
+            return true;
+        if (line == bottom)
+            break;
+    }
+    return false;
 }
 
 class RunBuilder {
- public:
-  RunBuilder(const RunGeometry& geometry, const ColourSet& colourSet, uint32_t flags, RunSink& sink,
-             uint32_t capacity)
-      : geometry_(geometry), colourSet_(colourSet), flags_(flags), sink_(sink), text_(capacity),
-        advances_(capacity) {
-    run_.colours = chooseRunColors(colourSet, 0, 0, 0, flags);
-    run_.text = text_.data();
-    run_.advances = advances_.data();
-  }
-
-  void startRow(uint32_t row, int32_t top, int32_t bottom, int32_t x) {
-    run_.row = row;
-    run_.top = top;
-    run_.bottom = bottom;
-    run_.x = run_.right = x;
-    run_.count = 0;
-  }
-
-  void addCell(const Cell& cell, uint16_t key) {
-    uint8_t fg = (cell.attr & ATTR_FG) ? cell.fg : run_.fgIndex;
-    uint8_t bg = (cell.attr & ATTR_BG) ? cell.bg : run_.bgIndex;
-    if (key != run_.key || fg != run_.fgIndex || bg != run_.bgIndex) {
-      flush();
-      run_.x = run_.right;
-      run_.count = 0;
-      run_.key = key;
-      run_.fgIndex = fg;
-      run_.bgIndex = bg;
-      run_.font = runFont(key);
-      run_.colours = chooseRunColors(colourSet_, key, fg, bg, flags_);
+public:
+    RunBuilder(const RunGeometry& geometry, const ColourSet& colourSet, uint32_t flags, RunSink& sink,
+               uint32_t capacity)
+        : geometry_(geometry), colourSet_(colourSet), flags_(flags), sink_(sink), text_(capacity), advances_(capacity)
+    {
+        run_.colours = chooseRunColors(colourSet, 0, 0, 0, flags);
+        run_.text = text_.data();
+        run_.advances = advances_.data();
     }
-    const int32_t cellWidth = static_cast<int32_t>(geometry_.cellWidth);
-    if (cell.ch <= 0x20 && run_.right > run_.x && run_.count > 0) {
-      // Blanks fold into the advance of the glyph before them instead of being drawn.
-      advances_[run_.count - 1] += cellWidth;
-      run_.right += cellWidth;
-      return;
+
+    void startRow(uint32_t row, int32_t top, int32_t bottom, int32_t x)
+    {
+        run_.row = row;
+        run_.top = top;
+        run_.bottom = bottom;
+        run_.x = run_.right = x;
+        run_.count = 0;
     }
-    if (run_.count >= text_.size()) return;  // cannot happen: a glyph takes at least one column
-    // Positions follow from the accumulated advances: for consistent pairs that is the cell grid,
-    // while a left half whose right half was overwritten pushes the rest of its row one cell on.
-    int32_t advance = (cell.attr & 0xFF) >= ATTR_WIDE ? 2 * cellWidth : cellWidth;
-    // A blank that opens a run is drawn as a space, so that the run's background starts with it.
-    text_[run_.count] = cell.ch < 0x20 ? u' ' : static_cast<char16_t>(cell.ch);
-    advances_[run_.count] = advance;
-    ++run_.count;
-    run_.right += advance;
-  }
 
-  // Hands the current run over when it has any width; it stays the current run.
-  void flush() {
-    if (run_.right > run_.x && run_.count > 0) sink_.drawRun(run_);
-  }
+    void addCell(const Cell& cell, uint16_t key)
+    {
+        uint8_t fg = (cell.attr & ATTR_FG) ? cell.fg : run_.fgIndex;
+        uint8_t bg = (cell.attr & ATTR_BG) ? cell.bg : run_.bgIndex;
+        if (key != run_.key || fg != run_.fgIndex || bg != run_.bgIndex) {
+            flush();
+            run_.x = run_.right;
+            run_.count = 0;
+            run_.key = key;
+            run_.fgIndex = fg;
+            run_.bgIndex = bg;
+            run_.font = runFont(key);
+            run_.colours = chooseRunColors(colourSet_, key, fg, bg, flags_);
+        }
+        const int32_t cellWidth = static_cast<int32_t>(geometry_.cellWidth);
+        if (cell.ch <= 0x20 && run_.right > run_.x && run_.count > 0) {
+            // Blanks fold into the advance of the glyph before them instead of being drawn.
+            advances_[run_.count - 1] += cellWidth;
+            run_.right += cellWidth;
+            return;
+        }
+        if (run_.count >= text_.size())
+            return; // cannot happen: a glyph takes at least one column
+        // Positions follow from the accumulated advances: for consistent pairs that is the cell grid,
+        // while a left half whose right half was overwritten pushes the rest of its row one cell on.
+        int32_t advance = (cell.attr & 0xFF) >= ATTR_WIDE ? 2 * cellWidth : cellWidth;
+        // A blank that opens a run is drawn as a space, so that the run's background starts with it.
+        text_[run_.count] = cell.ch < 0x20 ? u' ' : static_cast<char16_t>(cell.ch);
+        advances_[run_.count] = advance;
+        ++run_.count;
+        run_.right += advance;
+    }
 
- private:
-  const RunGeometry& geometry_;
-  const ColourSet& colourSet_;
-  uint32_t flags_;
-  RunSink& sink_;
-  std::vector<char16_t> text_;
-  std::vector<int32_t> advances_;
-  Run run_;
+    // Hands the current run over when it has any width; it stays the current run.
+    void flush()
+    {
+        if (run_.right > run_.x && run_.count > 0)
+            sink_.drawRun(run_);
+    }
+
+private:
+    const RunGeometry& geometry_;
+    const ColourSet& colourSet_;
+    uint32_t flags_;
+    RunSink& sink_;
+    std::vector<char16_t> text_;
+    std::vector<int32_t> advances_;
+    Run run_;
 };
 
-void buildRunsUnchecked(const Screen& screen, const RunGeometry& geometry, const ColourSet& colourSet,
-                        uint32_t flags, RunSink& sink) {
-  const uint32_t pageW = screen.pageW;
-  const int32_t cellWidth = static_cast<int32_t>(geometry.cellWidth);
-  const int64_t pitch = static_cast<int64_t>(geometry.cellHeight) + geometry.lineSpace;
-  const int64_t firstTop = geometry.lineSpace / 2;
+void buildRunsUnchecked(const Screen& screen, const RunGeometry& geometry, const ColourSet& colourSet, uint32_t flags,
+                        RunSink& sink)
+{
+    const uint32_t pageW = screen.pageW;
+    const int32_t cellWidth = static_cast<int32_t>(geometry.cellWidth);
+    const int64_t pitch = static_cast<int64_t>(geometry.cellHeight) + geometry.lineSpace;
+    const int64_t firstTop = geometry.lineSpace / 2;
 
-  uint32_t cursorCol = screen.curX;
-  const Line* cursorLine = screen.curLine;
-  if (cursorCol > 0 && (cellAt(cursorLine, cursorCol).attr & ATTR_WIDE_RIGHT)) --cursorCol;
+    uint32_t cursorCol = screen.curX;
+    const Line* cursorLine = screen.curLine;
+    if (cursorCol > 0 && (cellAt(cursorLine, cursorCol).attr & ATTR_WIDE_RIGHT))
+        --cursorCol;
 
-  RunBuilder builder(geometry, colourSet, flags, sink, pageW);
-  const Line* line = screen.lineAt(screen.pageTop);
-  bool inSel = startsSelected(screen, line);
+    RunBuilder builder(geometry, colourSet, flags, sink, pageW);
+    const Line* line = screen.lineAt(screen.pageTop);
+    bool inSel = startsSelected(screen, line);
 
-  for (uint32_t r = 0; r < screen.pageH; ++r) {
-    const int64_t top = firstTop + static_cast<int64_t>(r) * pitch;
-    const bool leadingRightHalf = cellAt(line, 0).attr & ATTR_WIDE_RIGHT;
-    builder.startRow(r, static_cast<int32_t>(top), static_cast<int32_t>(top + pitch),
-                     leadingRightHalf ? -cellWidth : 0);
-    const bool isTop = line && line == screen.sel_topLine;
-    const bool isBottom = line && line == screen.sel_btmLine;
-    const bool isCursorLine = line && line == cursorLine;
+    for (uint32_t r = 0; r < screen.pageH; ++r) {
+        const int64_t top = firstTop + static_cast<int64_t>(r) * pitch;
+        const bool leadingRightHalf = cellAt(line, 0).attr & ATTR_WIDE_RIGHT;
+        builder.startRow(r, static_cast<int32_t>(top), static_cast<int32_t>(top + pitch),
+                         leadingRightHalf ? -cellWidth : 0);
+        const bool isTop = line && line == screen.sel_topLine;
+        const bool isBottom = line && line == screen.sel_btmLine;
+        const bool isCursorLine = line && line == cursorLine;
 
-    for (uint32_t j = 0; j < pageW; ++j) {
-      if (inSel && isBottom && j == screen.sel_btmX) inSel = false;
-      if (!inSel && isTop && j == screen.sel_topX) inSel = true;
-      const Cell& cell = cellAt(line, j);
-      if (j > 0 && (cell.attr & ATTR_WIDE_RIGHT)) continue;  // its left half was drawn two cells wide
-      uint16_t key = cell.attr & 0x3F;
-      if (inSel) key |= RUN_SELECTED;
-      if (isCursorLine && j == cursorCol) key |= RUN_CURSOR;
-      builder.addCell(cell, key);
+        for (uint32_t j = 0; j < pageW; ++j) {
+            if (inSel && isBottom && j == screen.sel_btmX)
+                inSel = false;
+            if (!inSel && isTop && j == screen.sel_topX)
+                inSel = true;
+            const Cell& cell = cellAt(line, j);
+            if (j > 0 && (cell.attr & ATTR_WIDE_RIGHT))
+                continue; // its left half was drawn two cells wide
+            uint16_t key = cell.attr & 0x3F;
+            if (inSel)
+                key |= RUN_SELECTED;
+            if (isCursorLine && j == cursorCol)
+                key |= RUN_CURSOR;
+            builder.addCell(cell, key);
+        }
+        builder.flush();
+
+        if (inSel && isBottom)
+            inSel = false;
+        if (!inSel && isTop && screen.sel_topX == pageW)
+            inSel = true;
+        if (line)
+            line = nextLine(screen, line);
     }
-    builder.flush();
-
-    if (inSel && isBottom) inSel = false;
-    if (!inSel && isTop && screen.sel_topX == pageW) inSel = true;
-    if (line) line = nextLine(screen, line);
-  }
 }
 
-}  // namespace
+} // namespace
 
-RunFont runFont(uint16_t key) {
-  const bool bold = key & ATTR_BOLD;
-  const bool underline = key & ATTR_UNDERLINE;
-  if (bold && underline) return RunFont::boldUnderline;
-  if (bold) return RunFont::bold;
-  if (underline) return RunFont::underline;
-  return RunFont::normal;
+RunFont runFont(uint16_t key)
+{
+    const bool bold = key & ATTR_BOLD;
+    const bool underline = key & ATTR_UNDERLINE;
+    if (bold && underline)
+        return RunFont::boldUnderline;
+    if (bold)
+        return RunFont::bold;
+    if (underline)
+        return RunFont::underline;
+    return RunFont::normal;
 }
 
 void buildRuns(const Screen& screen, const RunGeometry& geometry, const ColourSet& colourSet, uint32_t flags,
-               RunSink& sink) {
-  // Positions are int32 pixels, as the GDI takes them: a cell no screen could show is narrowed so
-  // that a row of double-width advances, even with every right half orphaned, stays within int32.
-  RunGeometry bounded = geometry;
-  if (bounded.cellWidth > kMaxCellPixels) bounded.cellWidth = kMaxCellPixels;
-  try {
-    buildRunsUnchecked(screen, bounded, colourSet, flags, sink);
-  } catch (const std::bad_alloc&) {
-    // Without room for the row arrays the frame is left undrawn; the next paint tries again.
-  }
+               RunSink& sink)
+{
+    // Positions are int32 pixels, as the GDI takes them: a cell no screen could show is narrowed so
+    // that a row of double-width advances, even with every right half orphaned, stays within int32.
+    RunGeometry bounded = geometry;
+    if (bounded.cellWidth > kMaxCellPixels)
+        bounded.cellWidth = kMaxCellPixels;
+    try {
+        buildRunsUnchecked(screen, bounded, colourSet, flags, sink);
+    } catch (const std::bad_alloc&) {
+        // Without room for the row arrays the frame is left undrawn; the next paint tries again.
+    }
 }
 
-}  // namespace vorn
+} // namespace vorn

@@ -18,33 +18,33 @@ RunFont runFont(uint16_t key);
 
 // One run, valid only for the duration of the call that hands it over.
 struct Run {
-  uint32_t row = 0;
-  int32_t x = 0;       // left edge of the run, relative to the text area; also the clip's left
-  int32_t top = 0;     // the row's top, where the text is drawn; also the clip's top
-  int32_t right = 0;   // the clip's right edge: x plus the sum of the advances
-  int32_t bottom = 0;  // the clip's bottom edge: top plus the row's pitch
-  uint16_t key = 0;    // attr bits 0x01-0x3F, RUN_SELECTED, RUN_CURSOR
-  uint8_t fgIndex = 0;
-  uint8_t bgIndex = 0;
-  RunFont font = RunFont::normal;
-  RunColours colours;
-  const char16_t* text = nullptr;  // one code unit per glyph
-  const int32_t* advances = nullptr;  // one advance width per glyph
-  uint32_t count = 0;
+    uint32_t row = 0;
+    int32_t x = 0;      // left edge of the run, relative to the text area; also the clip's left
+    int32_t top = 0;    // the row's top, where the text is drawn; also the clip's top
+    int32_t right = 0;  // the clip's right edge: x plus the sum of the advances
+    int32_t bottom = 0; // the clip's bottom edge: top plus the row's pitch
+    uint16_t key = 0;   // attr bits 0x01-0x3F, RUN_SELECTED, RUN_CURSOR
+    uint8_t fgIndex = 0;
+    uint8_t bgIndex = 0;
+    RunFont font = RunFont::normal;
+    RunColours colours;
+    const char16_t* text = nullptr;    // one code unit per glyph
+    const int32_t* advances = nullptr; // one advance width per glyph
+    uint32_t count = 0;
 };
 
 class RunSink {
- public:
-  virtual void drawRun(const Run& run) = 0;
+public:
+    virtual void drawRun(const Run& run) = 0;
 
- protected:
-  ~RunSink() = default;
+protected:
+    ~RunSink() = default;
 };
 
 struct RunGeometry {
-  uint32_t cellWidth = 0;
-  uint32_t cellHeight = 0;
-  int32_t lineSpace = 0;  // extra pixels per row
+    uint32_t cellWidth = 0;
+    uint32_t cellHeight = 0;
+    int32_t lineSpace = 0; // extra pixels per row
 };
 
 // Builds the runs of the screen's view (pageH rows from pageTop) in one pass, handing each to sink
@@ -56,7 +56,7 @@ void buildRuns(const Screen& screen, const RunGeometry& geometry, const ColourSe
 // Draws the view into dc (an HDC, whose origin is at the text area and whose clip is set by the
 // caller), one ExtTextOutW per run. The font in place before the call is put back at the end.
 // Only in the Win32 build.
-void drawScreen(void* dc, const Screen& screen, const FontSet& fontSet, const ColourSet& colourSet,
-                int32_t lineSpace, uint32_t flags);
+void drawScreen(void* dc, const Screen& screen, const FontSet& fontSet, const ColourSet& colourSet, int32_t lineSpace,
+                uint32_t flags);
 
-}  // namespace vorn
+} // namespace vorn

@@ -14,57 +14,66 @@ namespace {
 // Changes the context's font and colours only when a run needs others than the one before, so
 // that a frame of uniform text costs one selection and one colour setting in all.
 class GdiRunSink final : public RunSink {
- public:
-  GdiRunSink(HDC dc, const FontSet& fontSet, const RunColours& initial) : dc_(dc), fontSet_(fontSet) {
-    applyColours(initial);
-  }
-
-  void drawRun(const Run& run) override {
-    if (run.font != font_) {
-      font_ = run.font;
-      SelectObject(dc_, static_cast<HFONT>(fontFor(run.font)));
+public:
+    GdiRunSink(HDC dc, const FontSet& fontSet, const RunColours& initial) : dc_(dc), fontSet_(fontSet)
+    {
+        applyColours(initial);
     }
-    if (run.colours.text != colours_.text || run.colours.back != colours_.back ||
-        run.colours.opaque != colours_.opaque)
-      applyColours(run.colours);
-    RECT clip{run.x, run.top, run.right, run.bottom};
-    ExtTextOutW(dc_, run.x, run.top, ETO_CLIPPED, &clip, reinterpret_cast<const WCHAR*>(run.text), run.count,
-                reinterpret_cast<const INT*>(run.advances));
-  }
 
- private:
-  FontHandle fontFor(RunFont font) const {
-    switch (font) {
-      case RunFont::bold: return fontSet_.boldFont;
-      case RunFont::underline: return fontSet_.underlineFont;
-      case RunFont::boldUnderline: return fontSet_.boldUnderlineFont;
-      case RunFont::normal: break;
+    void drawRun(const Run& run) override
+    {
+        if (run.font != font_) {
+            font_ = run.font;
+            SelectObject(dc_, static_cast<HFONT>(fontFor(run.font)));
+        }
+        if (run.colours.text != colours_.text || run.colours.back != colours_.back
+            || run.colours.opaque != colours_.opaque)
+            applyColours(run.colours);
+        RECT clip{run.x, run.top, run.right, run.bottom};
+        ExtTextOutW(dc_, run.x, run.top, ETO_CLIPPED, &clip, reinterpret_cast<const WCHAR*>(run.text), run.count,
+                    reinterpret_cast<const INT*>(run.advances));
     }
-    return fontSet_.normalFont;
-  }
 
-  void applyColours(const RunColours& colours) {
-    colours_ = colours;
-    SetTextColor(dc_, colours.text);
-    SetBkColor(dc_, colours.back);
-    SetBkMode(dc_, colours.opaque ? OPAQUE : TRANSPARENT);
-  }
+private:
+    FontHandle fontFor(RunFont font) const
+    {
+        switch (font) {
+        case RunFont::bold:
+            return fontSet_.boldFont;
+        case RunFont::underline:
+            return fontSet_.underlineFont;
+        case RunFont::boldUnderline:
+            return fontSet_.boldUnderlineFont;
+        case RunFont::normal:
+            break;
+        }
+        return fontSet_.normalFont;
+    }
 
-  HDC dc_;
-  const FontSet& fontSet_;
-  RunFont font_ = RunFont::normal;
-  RunColours colours_;
+    void applyColours(const RunColours& colours)
+    {
+        colours_ = colours;
+        SetTextColor(dc_, colours.text);
+        SetBkColor(dc_, colours.back);
+        SetBkMode(dc_, colours.opaque ? OPAQUE : TRANSPARENT);
+    }
+
+    HDC dc_;
+    const FontSet& fontSet_;
+    RunFont font_ = RunFont::normal;
+    RunColours colours_;
 };
 
-}  // namespace
+} // namespace
 
-void drawScreen(void* dc, const Screen& screen, const FontSet& fontSet, const ColourSet& colourSet,
-                int32_t lineSpace, uint32_t flags) {
-  HDC context = static_cast<HDC>(dc);
-  HGDIOBJ previous = SelectObject(context, static_cast<HFONT>(fontSet.normalFont));
-  GdiRunSink sink(context, fontSet, chooseRunColors(colourSet, 0, 0, 0, flags));
-  buildRuns(screen, RunGeometry{fontSet.cellWidth, fontSet.cellHeight, lineSpace}, colourSet, flags, sink);
-  SelectObject(context, previous);
+void drawScreen(void* dc, const Screen& screen, const FontSet& fontSet, const ColourSet& colourSet, int32_t lineSpace,
+                uint32_t flags)
+{
+    HDC context = static_cast<HDC>(dc);
+    HGDIOBJ previous = SelectObject(context, static_cast<HFONT>(fontSet.normalFont));
+    GdiRunSink sink(context, fontSet, chooseRunColors(colourSet, 0, 0, 0, flags));
+    buildRuns(screen, RunGeometry{fontSet.cellWidth, fontSet.cellHeight, lineSpace}, colourSet, flags, sink);
+    SelectObject(context, previous);
 }
 
-}  // namespace vorn
+} // namespace vorn

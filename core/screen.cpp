@@ -32,10 +32,7 @@ Screen::~Screen()
         delete line;
 }
 
-Line* Screen::lineAt(uint32_t index)
-{
-    return const_cast<Line*>(static_cast<const Screen*>(this)->lineAt(index));
-}
+Line* Screen::lineAt(uint32_t index) { return const_cast<Line*>(static_cast<const Screen*>(this)->lineAt(index)); }
 
 const Line* Screen::lineAt(uint32_t index) const
 {
@@ -53,10 +50,7 @@ const Line* Screen::lineAt(uint32_t index) const
     return line;
 }
 
-Line* Screen::pageLine(uint32_t y)
-{
-    return const_cast<Line*>(static_cast<const Screen*>(this)->pageLine(y));
-}
+Line* Screen::pageLine(uint32_t y) { return const_cast<Line*>(static_cast<const Screen*>(this)->pageLine(y)); }
 
 const Line* Screen::pageLine(uint32_t y) const
 {

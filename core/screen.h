@@ -156,13 +156,13 @@ struct Screen {
     void clearSelection();
 
 private:
-    Line* takeLine();               // a Line of pageW blank cells, from spare storage when it can
-    void removeLine(Line* line);    // unlinks under the removal rule and keeps the storage as spare
-    void unlinkLine(Line* line);    // the removal rule, without disposing of the Line
+    Line* takeLine();                          // a Line of pageW blank cells, from spare storage when it can
+    void removeLine(Line* line);               // unlinks under the removal rule and keeps the storage as spare
+    void unlinkLine(Line* line);               // the removal rule, without disposing of the Line
     void linkAfter(Line* line, Line* after);   // after null: at the front
     void linkBefore(Line* line, Line* before); // before null: at the end
     void addBottomLine();
-    void blankLine(Line* line);     // pageW blank cells
+    void blankLine(Line* line); // pageW blank cells
     void fitLine(Line* line, uint32_t w);
 
     std::vector<Line*> spare_;

@@ -14,23 +14,23 @@
 namespace vorn {
 
 // Bits of Terminal::modes.
-constexpr uint32_t MODE_STORED3 = 0x1;         // DEC mode 3, stored
-constexpr uint32_t MODE_STORED40 = 0x2;        // DEC mode 40, stored
-constexpr uint32_t MODE_REVERSE_VIDEO = 0x4;   // DEC mode 5
-constexpr uint32_t MODE_STORED6 = 0x8;         // DEC mode 6, stored
-constexpr uint32_t MODE_ALTERNATE = 0x10;      // DEC modes 47, 1047, 1049
-constexpr uint32_t MODE_STORED7 = 0x20;        // DEC mode 7, stored
-constexpr uint32_t MODE_APP_CURSOR = 0x40;     // DEC mode 1
-constexpr uint32_t MODE_APP_KEYPAD = 0x80;     // DEC mode 66, ESC =, ESC >
-constexpr uint32_t MODE_BS_AS_DEL = 0x100;     // DEC mode 67, option bsAsDel
-constexpr uint32_t MODE_STORED35 = 0x200;      // DEC mode 35, stored
-constexpr uint32_t MODE_CURSOR_VISIBLE = 0x400; // DEC mode 25
-constexpr uint32_t MODE_MOUSE_X10 = 0x800;     // DEC mode 9
-constexpr uint32_t MODE_MOUSE = 0x1000;        // DEC modes 1000 to 1003
+constexpr uint32_t MODE_STORED3 = 0x1;               // DEC mode 3, stored
+constexpr uint32_t MODE_STORED40 = 0x2;              // DEC mode 40, stored
+constexpr uint32_t MODE_REVERSE_VIDEO = 0x4;         // DEC mode 5
+constexpr uint32_t MODE_STORED6 = 0x8;               // DEC mode 6, stored
+constexpr uint32_t MODE_ALTERNATE = 0x10;            // DEC modes 47, 1047, 1049
+constexpr uint32_t MODE_STORED7 = 0x20;              // DEC mode 7, stored
+constexpr uint32_t MODE_APP_CURSOR = 0x40;           // DEC mode 1
+constexpr uint32_t MODE_APP_KEYPAD = 0x80;           // DEC mode 66, ESC =, ESC >
+constexpr uint32_t MODE_BS_AS_DEL = 0x100;           // DEC mode 67, option bsAsDel
+constexpr uint32_t MODE_STORED35 = 0x200;            // DEC mode 35, stored
+constexpr uint32_t MODE_CURSOR_VISIBLE = 0x400;      // DEC mode 25
+constexpr uint32_t MODE_MOUSE_X10 = 0x800;           // DEC mode 9
+constexpr uint32_t MODE_MOUSE = 0x1000;              // DEC modes 1000 to 1003
 constexpr uint32_t MODE_SCROLL_ON_OUTPUT = 0x2000;   // DEC mode 1010, option scrollTtyOutput
 constexpr uint32_t MODE_SCROLL_ON_KEYPRESS = 0x4000; // DEC mode 1011, option scrollTtyKeypress
-constexpr uint32_t MODE_STORED4 = 0x8000;      // DEC mode 4, stored
-constexpr uint32_t MODE_VT52 = 0x10000;        // DEC mode 2
+constexpr uint32_t MODE_STORED4 = 0x8000;            // DEC mode 4, stored
+constexpr uint32_t MODE_VT52 = 0x10000;              // DEC mode 2
 
 // Bits of Terminal::notifyBits.
 constexpr uint8_t NOTIFY_REDRAW = 0x01;
@@ -58,8 +58,8 @@ struct Terminal {
     Screen* currentScreen = &primaryScreen;
     Screen primaryScreen;
     Screen alternateScreen;
-    uint8_t outputEncoding = 1;  // ENC_SJIS
-    uint8_t inputEncodings = 7;  // ENC_SJIS | ENC_EUCJP | ENC_UTF8
+    uint8_t outputEncoding = 1; // ENC_SJIS
+    uint8_t inputEncodings = 7; // ENC_SJIS | ENC_EUCJP | ENC_UTF8
     bool cjkWidth = true;
     bool useBell = true;
     uint32_t modes = MODE_CURSOR_VISIBLE | MODE_SCROLL_ON_KEYPRESS;
@@ -74,7 +74,7 @@ struct Terminal {
 
     // Parser state kept between batches. Only an overlong unfinished sequence leaves any.
     ParserDiscard discard = ParserDiscard::none;
-    bool discardAfterEsc = false;  // commandString: the last code unit skipped was ESC
+    bool discardAfterEsc = false;   // commandString: the last code unit skipped was ESC
     std::vector<int32_t> csiParams; // scratch, reused so that parsing allocates nothing
 
     // BEL when useBell; the session points it at the platform beep.

@@ -45,8 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             tty.sendMouseReport(button, column, row, pressed, next());
             break;
         }
-        case 4: tty.setMode('t', 1u << (next() % 17)); break;
-        case 5: tty.outputEncoding = static_cast<uint8_t>(1u << (next() % 3)); break;
+        case 4:
+            tty.setMode('t', 1u << (next() % 17));
+            break;
+        case 5:
+            tty.outputEncoding = static_cast<uint8_t>(1u << (next() % 3));
+            break;
         case 6: {
             unsigned w = next() % 300 + 1;
             tty.currentScreen->resize(w, next() % 100 + 1);

@@ -86,34 +86,84 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t n)
         int32_t small = static_cast<int8_t>(data[i + 1]);
         uint32_t pick = (data[i + 2] & 0x80) ? u : static_cast<uint32_t>(small);
         switch (op % 27) {
-        case 0: case 1: case 2: s.writeChar(static_cast<uint16_t>(u), static_cast<uint16_t>(data[i + 3])); break;
-        case 3: s.setCol(pick); break;
-        case 4: s.moveCol(small); break;
-        case 5: s.setRow(pick); break;
-        case 6: s.moveRow(small); break;
-        case 7: s.tab((data[i + 2] & 0x80) ? arg : small); break;
-        case 8: s.saveCursor(); break;
-        case 9: s.restoreCursor(); break;
-        case 10: s.index(); break;
-        case 11: s.reverseIndex(); break;
-        case 12: s.scrollRegion((data[i + 2] & 0x80) ? arg : small); break;
-        case 13: s.insertLines(pick); break;
-        case 14: s.deleteLines(pick); break;
-        case 15: s.insertChars(pick); break;
-        case 16: s.deleteChars(pick); break;
-        case 17: s.eraseChars(pick); break;
-        case 18: s.eraseLine(data[i + 1] % 4); break;
-        case 19: s.eraseDisplay(data[i + 1] % 4); break;
-        case 20: s.setRegion(data[i + 1] % 16, (data[i + 2] & 0x80) ? u : data[i + 3] % 16); break;
-        case 21: s.resize(size(data[i + 1]) % 60, size(data[i + 2]) % 40); break;
-        case 22: s.resetScreen(data[i + 1] & 1); break;
-        case 23: s.selectStart(small, static_cast<int8_t>(data[i + 2])); break;
-        case 24: s.selectExtend(small, static_cast<int8_t>(data[i + 2]), data[i + 3] % 4); break;
+        case 0:
+        case 1:
+        case 2:
+            s.writeChar(static_cast<uint16_t>(u), static_cast<uint16_t>(data[i + 3]));
+            break;
+        case 3:
+            s.setCol(pick);
+            break;
+        case 4:
+            s.moveCol(small);
+            break;
+        case 5:
+            s.setRow(pick);
+            break;
+        case 6:
+            s.moveRow(small);
+            break;
+        case 7:
+            s.tab((data[i + 2] & 0x80) ? arg : small);
+            break;
+        case 8:
+            s.saveCursor();
+            break;
+        case 9:
+            s.restoreCursor();
+            break;
+        case 10:
+            s.index();
+            break;
+        case 11:
+            s.reverseIndex();
+            break;
+        case 12:
+            s.scrollRegion((data[i + 2] & 0x80) ? arg : small);
+            break;
+        case 13:
+            s.insertLines(pick);
+            break;
+        case 14:
+            s.deleteLines(pick);
+            break;
+        case 15:
+            s.insertChars(pick);
+            break;
+        case 16:
+            s.deleteChars(pick);
+            break;
+        case 17:
+            s.eraseChars(pick);
+            break;
+        case 18:
+            s.eraseLine(data[i + 1] % 4);
+            break;
+        case 19:
+            s.eraseDisplay(data[i + 1] % 4);
+            break;
+        case 20:
+            s.setRegion(data[i + 1] % 16, (data[i + 2] & 0x80) ? u : data[i + 3] % 16);
+            break;
+        case 21:
+            s.resize(size(data[i + 1]) % 60, size(data[i + 2]) % 40);
+            break;
+        case 22:
+            s.resetScreen(data[i + 1] & 1);
+            break;
+        case 23:
+            s.selectStart(small, static_cast<int8_t>(data[i + 2]));
+            break;
+        case 24:
+            s.selectExtend(small, static_cast<int8_t>(data[i + 2]), data[i + 3] % 4);
+            break;
         case 25:
             s.selectionText(text);
             check(text.size() <= size_t(s.nbLines()) * (s.pageW + 2));
             break;
-        case 26: s.pageTop = u % (s.nbLines() - s.pageH + 1); break;
+        case 26:
+            s.pageTop = u % (s.nbLines() - s.pageH + 1);
+            break;
         }
         checkScreen(s);
         if (op == 0xFE) {

@@ -20,17 +20,20 @@ struct Setting {
     std::string dir;
 };
 
-Setting& setting() {
+Setting& setting()
+{
     static Setting* s = [] {
         auto* made = new Setting;
         std::vector<std::uint8_t> png;
         vorn::readBuiltinResource(vorn::BuiltinResource::SkinImage, png);
         vorn::decodePng(made->builtin, png.data(), png.size());
         char pattern[] = "/tmp/vorn-fuzz-skin-XXXXXX";
-        if (mkdtemp(pattern)) made->dir = pattern;
+        if (mkdtemp(pattern))
+            made->dir = pattern;
         auto write = [&](const char* name, const std::vector<std::uint8_t>& bytes) {
             std::FILE* f = std::fopen((made->dir + "/" + name).c_str(), "wb");
-            if (!f) return;
+            if (!f)
+                return;
             std::fwrite(bytes.data(), 1, bytes.size(), f);
             std::fclose(f);
         };
@@ -42,15 +45,18 @@ Setting& setting() {
     return *s;
 }
 
-}  // namespace
+} // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     Setting& s = setting();
     vorn::Skin skin;
     vorn::SkinImage image = s.builtin;
     bool ok = vorn::parseSkinText(skin, reinterpret_cast<const char*>(data), size, s.dir, image);
-    for (int i = 0; ok && i < vorn::kPartCount; ++i) ok = vorn::completePart(skin.parts[i]);
-    if (ok != vorn::isSkinComplete(skin) && ok) std::abort();
+    for (int i = 0; ok && i < vorn::kPartCount; ++i)
+        ok = vorn::completePart(skin.parts[i]);
+    if (ok != vorn::isSkinComplete(skin) && ok)
+        std::abort();
 
     if (ok) {
         std::vector<std::uint8_t> pixels(64 * 48 * vorn::kPixelBytes, 0);

@@ -13,11 +13,10 @@ struct KeyPair {
 // The US layout's punctuation keys (VK_OEM_*), the keys that give a control character, and the
 // numeric keypad, which gives the same character whatever Shift says.
 const KeyPair kKeys[] = {
-    {0x09, '\t', '\t'}, {0x0D, '\r', '\r'}, {0x1B, 0x1B, 0x1B}, {0x20, ' ', ' '},
-    {0xBA, ';', ':'}, {0xBB, '=', '+'}, {0xBC, ',', '<'}, {0xBD, '-', '_'}, {0xBE, '.', '>'},
-    {0xBF, '/', '?'}, {0xC0, '`', '~'}, {0xDB, '[', '{'}, {0xDC, '\\', '|'}, {0xDD, ']', '}'},
-    {0xDE, '\'', '"'}, {0xE2, '\\', '|'},
-    {0x6A, '*', '*'}, {0x6B, '+', '+'}, {0x6D, '-', '-'}, {0x6E, '.', '.'}, {0x6F, '/', '/'},
+    {0x09, '\t', '\t'}, {0x0D, '\r', '\r'}, {0x1B, 0x1B, 0x1B}, {0x20, ' ', ' '},  {0xBA, ';', ':'}, {0xBB, '=', '+'},
+    {0xBC, ',', '<'},   {0xBD, '-', '_'},   {0xBE, '.', '>'},   {0xBF, '/', '?'},  {0xC0, '`', '~'}, {0xDB, '[', '{'},
+    {0xDC, '\\', '|'},  {0xDD, ']', '}'},   {0xDE, '\'', '"'},  {0xE2, '\\', '|'}, {0x6A, '*', '*'}, {0x6B, '+', '+'},
+    {0x6D, '-', '-'},   {0x6E, '.', '.'},   {0x6F, '/', '/'},
 };
 
 const char kShiftedDigits[] = ")!@#$%^&*(";

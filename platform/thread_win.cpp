@@ -45,14 +45,8 @@ Thread::~Thread()
     delete state_;
 }
 
-bool Thread::join(unsigned milliseconds)
-{
-    return WaitForSingleObject(state_->handle, milliseconds) == WAIT_OBJECT_0;
-}
+bool Thread::join(unsigned milliseconds) { return WaitForSingleObject(state_->handle, milliseconds) == WAIT_OBJECT_0; }
 
-void Thread::terminate()
-{
-    TerminateThread(state_->handle, 0);
-}
+void Thread::terminate() { TerminateThread(state_->handle, 0); }
 
 } // namespace vorn

@@ -22,13 +22,20 @@ constexpr unsigned VK_RMENU = 0xA5;
 int keyNumber(unsigned vk)
 {
     switch (vk) {
-    case 0x24: return 1; // Home
-    case 0x2D: return 2; // Insert
-    case 0x2E: return 3; // Delete
-    case 0x23: return 4; // End
-    case 0x21: return 5; // Page Up
-    case 0x22: return 6; // Page Down
-    default: break;
+    case 0x24:
+        return 1; // Home
+    case 0x2D:
+        return 2; // Insert
+    case 0x2E:
+        return 3; // Delete
+    case 0x23:
+        return 4; // End
+    case 0x21:
+        return 5; // Page Up
+    case 0x22:
+        return 6; // Page Down
+    default:
+        break;
     }
     // F1..F24, numbered as the VT220 does, with gaps at 16, 22, 27 and 30.
     static const unsigned char kFunction[24] = {11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 23, 24,
@@ -42,11 +49,16 @@ int keyNumber(unsigned vk)
 char cursorLetter(unsigned vk)
 {
     switch (vk) {
-    case 0x26: return 'A'; // Up
-    case 0x28: return 'B'; // Down
-    case 0x27: return 'C'; // Right
-    case 0x25: return 'D'; // Left
-    default: return 0;
+    case 0x26:
+        return 'A'; // Up
+    case 0x28:
+        return 'B'; // Down
+    case 0x27:
+        return 'C'; // Right
+    case 0x25:
+        return 'D'; // Left
+    default:
+        return 0;
     }
 }
 

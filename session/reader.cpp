@@ -13,10 +13,10 @@ namespace vorn {
 
 namespace {
 
-constexpr size_t kChunk = 256;        // bytes per read
-constexpr size_t kDrainLimit = 4096;  // stop reading once this many bytes are pending
-constexpr size_t kWriteLimit = 128;   // bytes written to the shell per cycle
-constexpr int kCycleMs = 10;          // longest wait of one cycle
+constexpr size_t kChunk = 256;                                 // bytes per read
+constexpr size_t kDrainLimit = 4096;                           // stop reading once this many bytes are pending
+constexpr size_t kWriteLimit = 128;                            // bytes written to the shell per cycle
+constexpr int kCycleMs = 10;                                   // longest wait of one cycle
 constexpr auto kSizeInterval = std::chrono::milliseconds(100); // between two window-size changes
 
 } // namespace

@@ -13,12 +13,12 @@
 namespace vorn {
 
 // Notifications posted to the session's Notifier; lParam is always the Tty.
-constexpr uint32_t kMsgEnded = 1034;       // the shell's side closed; the reader thread has ended
-constexpr uint32_t kMsgRedraw = 1035;      // notifyBits 0x01: the screens changed
-constexpr uint32_t kMsgTitle = 1036;       // 0x02: title changed
-constexpr uint32_t kMsgFontRequest = 1037; // 0x04: wParam = fontRequest
+constexpr uint32_t kMsgEnded = 1034;         // the shell's side closed; the reader thread has ended
+constexpr uint32_t kMsgRedraw = 1035;        // notifyBits 0x01: the screens changed
+constexpr uint32_t kMsgTitle = 1036;         // 0x02: title changed
+constexpr uint32_t kMsgFontRequest = 1037;   // 0x04: wParam = fontRequest
 constexpr uint32_t kMsgResizeRequest = 1038; // 0x08: wParam = resizeRequest
-constexpr uint32_t kMsgMoveRequest = 1039; // 0x10: wParam = moveRequest
+constexpr uint32_t kMsgMoveRequest = 1039;   // 0x10: wParam = moveRequest
 
 // Modifier byte passed with keys and mouse reports.
 constexpr unsigned kModifierShift = 0x01;

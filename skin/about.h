@@ -9,10 +9,10 @@ namespace vorn {
 extern const char16_t kAboutLicence[];
 
 struct ScreenRect {
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t right = 0;
-  int32_t bottom = 0;
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
 };
 
 // Where a dialog that the system placed at (x, y) goes so that it stays within area: pulled back
@@ -23,4 +23,4 @@ void keepOnScreen(int32_t& x, int32_t& y, int32_t width, int32_t height, const S
 // Runs the modal About dialog (template 104) owned by owner, an HWND. Only in the Win32 build.
 void showAboutDialog(void* owner);
 
-}  // namespace vorn
+} // namespace vorn

@@ -19,7 +19,7 @@ constexpr std::uint32_t kPixelBytes = 4;
 constexpr std::uint64_t kMaxImagePixels = 16u * 1024u * 1024u;
 
 struct SkinImage {
-    std::vector<std::uint8_t> pixels;  // width * height * 4 bytes, or empty
+    std::vector<std::uint8_t> pixels; // width * height * 4 bytes, or empty
     std::uint32_t width = 0;
     std::uint32_t height = 0;
 };
@@ -32,7 +32,7 @@ constexpr int kPartStateCount = 3;
 enum TileMode : std::uint8_t { RepeatX = 1, RepeatY = 2 };
 
 struct PartStateImage {
-    std::vector<std::uint8_t> pixels;  // part.width * part.height * 4 bytes, or empty
+    std::vector<std::uint8_t> pixels; // part.width * part.height * 4 bytes, or empty
     std::uint8_t tileMode = 0;
 };
 
@@ -97,4 +97,4 @@ void releasePart(SkinPart& part);
 // Nothing is written outside the frame buffer.
 void drawPart(FrameBuffer& frameBuffer, DrawRect& rect, const SkinPart& part, PartState state, bool behind);
 
-}  // namespace vorn
+} // namespace vorn

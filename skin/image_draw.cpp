@@ -9,10 +9,13 @@ namespace vorn {
 namespace {
 
 // Shortens a span that starts left of 0 so that it starts at 0; false when nothing is left.
-bool fitStart(std::int32_t& pos, std::uint32_t& len) {
-    if (pos >= 0) return true;
+bool fitStart(std::int32_t& pos, std::uint32_t& len)
+{
+    if (pos >= 0)
+        return true;
     const std::uint32_t cut = 0u - static_cast<std::uint32_t>(pos);
-    if (cut >= len) return false;
+    if (cut >= len)
+        return false;
     len -= cut;
     pos = 0;
     return true;
@@ -22,31 +25,40 @@ bool fitStart(std::int32_t& pos, std::uint32_t& len) {
 // first column (or row), or stretched by nearest neighbour. Entries are scaled by unit so the
 // loops below only add.
 void buildMap(std::vector<std::size_t>& map, std::uint32_t count, std::uint32_t length, std::uint32_t partSize,
-              bool repeat, std::size_t unit) {
+              bool repeat, std::size_t unit)
+{
     map.resize(count);
     const double step = static_cast<double>(partSize) / length;
     for (std::uint32_t i = 0; i < count; ++i) {
         std::uint32_t s = repeat ? i % partSize : static_cast<std::uint32_t>(step * i);
-        if (s >= partSize) s = partSize - 1;
+        if (s >= partSize)
+            s = partSize - 1;
         map[i] = s * unit;
     }
 }
 
-}  // namespace
+} // namespace
 
-void drawPart(FrameBuffer& frameBuffer, DrawRect& rect, const SkinPart& part, PartState state, bool behind) {
-    if (!fitStart(rect.x, rect.w) || !fitStart(rect.y, rect.h)) return;
-    if (rect.w == 0 || rect.h == 0) return;
-    if (state < Active || state > Push || part.width == 0 || part.height == 0) return;
+void drawPart(FrameBuffer& frameBuffer, DrawRect& rect, const SkinPart& part, PartState state, bool behind)
+{
+    if (!fitStart(rect.x, rect.w) || !fitStart(rect.y, rect.h))
+        return;
+    if (rect.w == 0 || rect.h == 0)
+        return;
+    if (state < Active || state > Push || part.width == 0 || part.height == 0)
+        return;
     const PartStateImage& image = part.state[state];
-    if (image.pixels.size() < static_cast<std::size_t>(part.width) * part.height * kPixelBytes) return;
-    if (!frameBuffer.pixels) return;
+    if (image.pixels.size() < static_cast<std::size_t>(part.width) * part.height * kPixelBytes)
+        return;
+    if (!frameBuffer.pixels)
+        return;
 
     // Whatever sticks out at the right or bottom is cut off; the part keeps its fit to the
     // whole rectangle.
     const std::uint32_t x = static_cast<std::uint32_t>(rect.x);
     const std::uint32_t y = static_cast<std::uint32_t>(rect.y);
-    if (x >= frameBuffer.width || y >= frameBuffer.height) return;
+    if (x >= frameBuffer.width || y >= frameBuffer.height)
+        return;
     const std::uint32_t cols = std::min(rect.w, frameBuffer.width - x);
     const std::uint32_t rows = std::min(rect.h, frameBuffer.height - y);
 
@@ -74,9 +86,10 @@ void drawPart(FrameBuffer& frameBuffer, DrawRect& rect, const SkinPart& part, Pa
                 std::memcpy(d, px, kPixelBytes);
             }
         } else {
-            for (std::uint32_t i = 0; i < cols; ++i, d += kPixelBytes) std::memcpy(d, src + colMap[i], kPixelBytes);
+            for (std::uint32_t i = 0; i < cols; ++i, d += kPixelBytes)
+                std::memcpy(d, src + colMap[i], kPixelBytes);
         }
     }
 }
 
-}  // namespace vorn
+} // namespace vorn

@@ -9,25 +9,31 @@ namespace vorn {
 namespace {
 
 bool failRead(std::FILE* file, const char* format, const char* path, std::vector<std::uint8_t>& buffer,
-              std::size_t& length) {
-    if (file) std::fclose(file);
+              std::size_t& length)
+{
+    if (file)
+        std::fclose(file);
     std::vector<std::uint8_t>().swap(buffer);
     length = 0;
     std::fprintf(stderr, format, path);
     return false;
 }
 
-}  // namespace
+} // namespace
 
-bool readWholeFile(const char* path, std::vector<std::uint8_t>& buffer, std::size_t& length) {
+bool readWholeFile(const char* path, std::vector<std::uint8_t>& buffer, std::size_t& length)
+{
     std::vector<std::uint8_t>().swap(buffer);
     length = 0;
-    if (!path) path = "";
+    if (!path)
+        path = "";
     std::FILE* file = std::fopen(path, "rb");
-    if (!file) return failRead(nullptr, "ERROR: open file. '%s'\n", path, buffer, length);
+    if (!file)
+        return failRead(nullptr, "ERROR: open file. '%s'\n", path, buffer, length);
 
     long size = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
+    if (std::fseek(file, 0, SEEK_END) == 0)
+        size = std::ftell(file);
     if (size <= 0 || std::fseek(file, 0, SEEK_SET) != 0)
         return failRead(file, "ERROR: size zero. '%s'\n", path, buffer, length);
 
@@ -49,4 +55,4 @@ bool readWholeFile(const char* path, std::vector<std::uint8_t>& buffer, std::siz
     return true;
 }
 
-}  // namespace vorn
+} // namespace vorn

@@ -28,7 +28,7 @@ namespace {
 struct PngDecode {
     png_structp png = nullptr;
     png_infop info = nullptr;
-    const std::uint8_t* next = nullptr;  // memory reader: next byte and bytes left
+    const std::uint8_t* next = nullptr; // memory reader: next byte and bytes left
     std::size_t left = 0;
     png_uint_32 width = 0;
     png_uint_32 height = 0;
@@ -42,48 +42,60 @@ struct PngDecode {
 };
 
 // Past the end the reader supplies zeros and lets libpng find the damage itself.
-void readFromMemory(png_structp png, png_bytep out, png_size_t count) {
+void readFromMemory(png_structp png, png_bytep out, png_size_t count)
+{
     auto* d = static_cast<PngDecode*>(png_get_io_ptr(png));
     std::size_t n = count < d->left ? count : d->left;
-    if (n) std::memcpy(out, d->next, n);
-    if (n < count) std::memset(out + n, 0, count - n);
+    if (n)
+        std::memcpy(out, d->next, n);
+    if (n < count)
+        std::memset(out + n, 0, count - n);
     d->next += n;
     d->left -= n;
 }
 
 // libpng's error function must not return. Its message may live in a frame that the jump
 // discards, so it is copied first.
-[[noreturn]] void abandonDecode(png_structp png, png_const_charp message) {
+[[noreturn]] void abandonDecode(png_structp png, png_const_charp message)
+{
     auto* d = static_cast<PngDecode*>(png_get_error_ptr(png));
     std::snprintf(d->message, sizeof d->message, "%s", message ? message : "");
     png_longjmp(png, 1);
 }
 
 // Runs every libpng call that can fail; returns null on success, else the message to print.
-const char* readPng(PngDecode& d) {
+const char* readPng(PngDecode& d)
+{
     d.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &d, abandonDecode, nullptr);
-    if (!d.png) return "ERROR: libpng initialize\n";
+    if (!d.png)
+        return "ERROR: libpng initialize\n";
     d.info = png_create_info_struct(d.png);
-    if (!d.info) return "ERROR: libpng initialize\n";
-    if (setjmp(png_jmpbuf(d.png))) return d.message;
+    if (!d.info)
+        return "ERROR: libpng initialize\n";
+    if (setjmp(png_jmpbuf(d.png)))
+        return d.message;
 
     png_set_read_fn(d.png, &d, readFromMemory);
     png_read_info(d.png, d.info);
     png_get_IHDR(d.png, d.info, &d.width, &d.height, &d.bitDepth, &d.colorType, &d.interlace, nullptr, nullptr);
     if (d.bitDepth != 8 || (d.colorType != PNG_COLOR_TYPE_RGB && d.colorType != PNG_COLOR_TYPE_RGB_ALPHA))
         return "ERROR: invalid png format\n";
-    if (static_cast<std::uint64_t>(d.width) * d.height > kMaxImagePixels) return "ERROR: png image too large\n";
+    if (static_cast<std::uint64_t>(d.width) * d.height > kMaxImagePixels)
+        return "ERROR: png image too large\n";
 
     d.rowBytes = png_get_rowbytes(d.png, d.info);
     d.rowData = static_cast<png_bytep>(std::malloc(d.rowBytes * d.height));
     d.rows = static_cast<png_bytepp>(std::malloc(sizeof(png_bytep) * d.height));
-    if (!d.rowData || !d.rows) return "ERROR: png out of memory\n";
-    for (png_uint_32 y = 0; y < d.height; ++y) d.rows[y] = d.rowData + y * d.rowBytes;
+    if (!d.rowData || !d.rows)
+        return "ERROR: png out of memory\n";
+    for (png_uint_32 y = 0; y < d.height; ++y)
+        d.rows[y] = d.rowData + y * d.rowBytes;
     png_read_image(d.png, d.rows);
     return nullptr;
 }
 
-void convertPixels(const PngDecode& d, std::uint8_t* out) {
+void convertPixels(const PngDecode& d, std::uint8_t* out)
+{
     const bool alpha = d.colorType == PNG_COLOR_TYPE_RGB_ALPHA;
     for (png_uint_32 y = 0; y < d.height; ++y) {
         const png_byte* s = d.rows[y];
@@ -106,15 +118,17 @@ void convertPixels(const PngDecode& d, std::uint8_t* out) {
     }
 }
 
-}  // namespace
+} // namespace
 
-void releaseImage(SkinImage& image) {
+void releaseImage(SkinImage& image)
+{
     std::vector<std::uint8_t>().swap(image.pixels);
     image.width = 0;
     image.height = 0;
 }
 
-bool decodePng(SkinImage& image, const std::uint8_t* data, std::size_t size) {
+bool decodePng(SkinImage& image, const std::uint8_t* data, std::size_t size)
+{
     releaseImage(image);
     PngDecode d;
     d.next = data;
@@ -136,8 +150,9 @@ bool decodePng(SkinImage& image, const std::uint8_t* data, std::size_t size) {
     }
     std::free(d.rows);
     std::free(d.rowData);
-    if (d.png) png_destroy_read_struct(&d.png, d.info ? &d.info : nullptr, nullptr);
+    if (d.png)
+        png_destroy_read_struct(&d.png, d.info ? &d.info : nullptr, nullptr);
     return failure == nullptr;
 }
 
-}  // namespace vorn
+} // namespace vorn

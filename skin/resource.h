@@ -12,4 +12,4 @@ enum class BuiltinResource : int { SkinImage = 102, SkinText = 103 };
 // Copies the bytes of a built-in resource into bytes; false (bytes empty) when it is missing.
 bool readBuiltinResource(BuiltinResource which, std::vector<std::uint8_t>& bytes);
 
-}  // namespace vorn
+} // namespace vorn

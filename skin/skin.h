@@ -71,4 +71,4 @@ void clearSkin(Skin& skin);
 // Whether every part has a size and pixels for all three states, as the skinned window needs.
 bool isSkinComplete(const Skin& skin);
 
-}  // namespace vorn
+} // namespace vorn

@@ -16,7 +16,8 @@ namespace vorn {
 
 namespace {
 
-void paintBackground(HDC dc, const PAINTSTRUCT& paint, int width, int height, const App& app, bool reverse) {
+void paintBackground(HDC dc, const PAINTSTRUCT& paint, int width, int height, const App& app, bool reverse)
+{
     const BackgroundImage& image = app.backgroundImage;
     const BackgroundFill fill = backgroundFill(image.bitmap != nullptr, image.width, image.height);
     if (fill != BackgroundFill::tiles) {
@@ -42,9 +43,11 @@ Window::Window(App* owner) : WinBase(owner) {}
 
 Window::~Window() = default;
 
-Window* Window::create(App* owner, Tty* shown, uint32_t fontIndex, int x, int y, bool first) {
+Window* Window::create(App* owner, Tty* shown, uint32_t fontIndex, int x, int y, bool first)
+{
     Window* window = new (std::nothrow) Window(owner);
-    if (!window) return nullptr;
+    if (!window)
+        return nullptr;
     if (!window->createWindowFor(shown, fontIndex, x, y, first)) {
         delete window;
         return nullptr;
@@ -52,7 +55,8 @@ Window* Window::create(App* owner, Tty* shown, uint32_t fontIndex, int x, int y,
     return window;
 }
 
-void Window::onPaint() {
+void Window::onPaint()
+{
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(hwnd, &paint);
     RECT client;
@@ -76,9 +80,9 @@ void Window::onPaint() {
         IntersectClipRect(surface, 0, 0, width - borderLeft - borderRight, height - borderTop - borderBottom);
         {
             LockGuard guard(tty->lock);
-            uint32_t flags = (imeOpen ? RENDER_IME_OPEN : 0) |
-                             ((tty->modes & MODE_CURSOR_VISIBLE) ? RENDER_CURSOR_VISIBLE : 0) |
-                             ((tty->modes & MODE_REVERSE_VIDEO) ? RENDER_REVERSE_VIDEO : 0);
+            uint32_t flags = (imeOpen ? RENDER_IME_OPEN : 0)
+                             | ((tty->modes & MODE_CURSOR_VISIBLE) ? RENDER_CURSOR_VISIBLE : 0)
+                             | ((tty->modes & MODE_REVERSE_VIDEO) ? RENDER_REVERSE_VIDEO : 0);
             drawScreen(surface, *tty->currentScreen, *fontSet, app->colourSet, lineSpace, flags);
         }
         SelectClipRgn(surface, nullptr);

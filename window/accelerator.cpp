@@ -18,10 +18,14 @@ constexpr ModifierKeys kModifierKeys[3] = {
 bool fieldMatches(unsigned field, const ModifierKeys& k, const KeyState& keys)
 {
     switch (field) {
-    case 0: return !keys.isDown(k.generic);
-    case 1: return keys.isDown(k.left);
-    case 2: return keys.isDown(k.right);
-    default: return keys.isDown(k.generic);
+    case 0:
+        return !keys.isDown(k.generic);
+    case 1:
+        return keys.isDown(k.left);
+    case 2:
+        return keys.isDown(k.right);
+    default:
+        return keys.isDown(k.generic);
     }
 }
 

@@ -19,12 +19,18 @@ uint32_t scrolledTop(uint16_t id, const Screen& s, int32_t scrollLines)
     const uint32_t bottom = s.nbLines() > s.pageH ? s.nbLines() - s.pageH : 0;
     const uint32_t lines = static_cast<uint32_t>(std::max(scrollLines, 1));
     switch (id) {
-    case kCmdScrollPageUp: return s.pageTop > s.pageH ? s.pageTop - s.pageH : 0;
-    case kCmdScrollPageDown: return static_cast<uint32_t>(std::min<uint64_t>(uint64_t(s.pageTop) + s.pageH, bottom));
-    case kCmdScrollLineUp: return s.pageTop > lines ? s.pageTop - lines : 0;
-    case kCmdScrollLineDown: return static_cast<uint32_t>(std::min<uint64_t>(uint64_t(s.pageTop) + lines, bottom));
-    case kCmdScrollTop: return 0;
-    default: return bottom;
+    case kCmdScrollPageUp:
+        return s.pageTop > s.pageH ? s.pageTop - s.pageH : 0;
+    case kCmdScrollPageDown:
+        return static_cast<uint32_t>(std::min<uint64_t>(uint64_t(s.pageTop) + s.pageH, bottom));
+    case kCmdScrollLineUp:
+        return s.pageTop > lines ? s.pageTop - lines : 0;
+    case kCmdScrollLineDown:
+        return static_cast<uint32_t>(std::min<uint64_t>(uint64_t(s.pageTop) + lines, bottom));
+    case kCmdScrollTop:
+        return 0;
+    default:
+        return bottom;
     }
 }
 

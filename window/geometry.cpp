@@ -21,10 +21,7 @@ unsigned cellsIn(unsigned size, int64_t extra, uint32_t pitch)
 }
 
 // Truncating division that tolerates a zero pitch (a font set that measured nothing).
-int cellOf(int64_t offset, uint32_t pitch)
-{
-    return pitch == 0 ? 0 : clampToInt(offset / static_cast<int64_t>(pitch));
-}
+int cellOf(int64_t offset, uint32_t pitch) { return pitch == 0 ? 0 : clampToInt(offset / static_cast<int64_t>(pitch)); }
 
 } // namespace
 

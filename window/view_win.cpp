@@ -62,15 +62,32 @@ void WinBase::onVScroll(int code, int amount, bool)
     }
     int64_t target;
     switch (code) {
-    case SB_LINEUP: target = pos - 1; break;
-    case SB_LINEDOWN: target = pos + 1; break;
-    case SB_PAGEUP: target = pos - static_cast<int64_t>(info.nPage) + 2; break;
-    case SB_PAGEDOWN: target = pos + static_cast<int64_t>(info.nPage) - 2; break;
-    case SB_THUMBTRACK: target = info.nTrackPos; break;
-    case SB_TOP: target = 0; break;
-    case SB_BOTTOM: target = info.nMax; break;
-    case kWheelCode: target = pos - static_cast<int64_t>(amount) * app->options.scrollLinesWheel; break;
-    default: return;
+    case SB_LINEUP:
+        target = pos - 1;
+        break;
+    case SB_LINEDOWN:
+        target = pos + 1;
+        break;
+    case SB_PAGEUP:
+        target = pos - static_cast<int64_t>(info.nPage) + 2;
+        break;
+    case SB_PAGEDOWN:
+        target = pos + static_cast<int64_t>(info.nPage) - 2;
+        break;
+    case SB_THUMBTRACK:
+        target = info.nTrackPos;
+        break;
+    case SB_TOP:
+        target = 0;
+        break;
+    case SB_BOTTOM:
+        target = info.nMax;
+        break;
+    case kWheelCode:
+        target = pos - static_cast<int64_t>(amount) * app->options.scrollLinesWheel;
+        break;
+    default:
+        return;
     }
     target = std::max<int64_t>(target, 0);
     bool changed;

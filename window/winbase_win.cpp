@@ -225,8 +225,8 @@ bool WinBase::createWindowFor(Tty* shown, uint32_t index, int x, int y, bool fir
     posY = y;
 
     const std::u16string title = app->composeTitle(tty);
-    CreateWindowExW(exStyle, kWindowClassName, reinterpret_cast<const WCHAR*>(title.c_str()), style, x, y,
-                    windowWidth, windowHeight, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    CreateWindowExW(exStyle, kWindowClassName, reinterpret_cast<const WCHAR*>(title.c_str()), style, x, y, windowWidth,
+                    windowHeight, nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (!hwnd)
         return false;
     ShowWindow(hwnd, o.iconic ? SW_SHOWMINIMIZED : SW_SHOW);

@@ -19,10 +19,9 @@ constexpr size_t kStreamSize = 1 << 20;
 
 // Everyday Japanese: kanji, hiragana, katakana, full-width punctuation, and in the mixed text
 // the ASCII, escape sequences and line ends around it.
-const char16_t kJapanese[] =
-    u"吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。"
-    u"何でも薄暗いじめじめした所でニャーニャー泣いていた事だけは記憶している。"
-    u"コンピュータの端末エミュレータで日本語を表示する。";
+const char16_t kJapanese[] = u"吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。"
+                             u"何でも薄暗いじめじめした所でニャーニャー泣いていた事だけは記憶している。"
+                             u"コンピュータの端末エミュレータで日本語を表示する。";
 const char16_t kMixed[] =
     u"\x1b[01;34mディレクトリ\x1b[0m  README.md  設定ファイル.txt  build/  テスト結果_2026.log\r\n"
     u"-rw-r--r-- 1 user users  4096 12月 22 11:30 日本語のファイル名.c\r\n";
@@ -107,11 +106,13 @@ void BM_ChooseDecoder_MixedUtf8(benchmark::State& s) { runChoice(s, kAll, mixed(
 // Whole decodeBatch, as the reader runs it on a session that allows every encoding.
 void BM_DecodeBatch_MixedUtf8(benchmark::State& s)
 {
-    runDecoder(s, [](ByteQueue& b, CodeQueue& o) { vorn::decodeBatch(kAll, b, o); }, mixed(vorn::ENC_UTF8));
+    runDecoder(
+        s, [](ByteQueue& b, CodeQueue& o) { vorn::decodeBatch(kAll, b, o); }, mixed(vorn::ENC_UTF8));
 }
 void BM_DecodeBatch_JapaneseSjis(benchmark::State& s)
 {
-    runDecoder(s, [](ByteQueue& b, CodeQueue& o) { vorn::decodeBatch(kAll, b, o); }, japanese(vorn::ENC_SJIS));
+    runDecoder(
+        s, [](ByteQueue& b, CodeQueue& o) { vorn::decodeBatch(kAll, b, o); }, japanese(vorn::ENC_SJIS));
 }
 
 } // namespace

@@ -43,8 +43,8 @@ std::string plainLines()
 
 std::string colouredText()
 {
-    static const char* const names[] = {"bin", "boot", "etc", "home", "lib", "usr", "var", "run.sh",
-                                        "README.md", "build.log", "archive.tar.gz", "core.png"};
+    static const char* const names[] = {"bin",    "boot",      "etc",       "home",           "lib",     "usr", "var",
+                                        "run.sh", "README.md", "build.log", "archive.tar.gz", "core.png"};
     static const char* const colours[] = {"01;34", "01;34", "01;34", "01;32", "01;31", "00", "01;35"};
     std::string s;
     for (unsigned n = 0; s.size() < kStreamSize; ++n) {

@@ -39,10 +39,10 @@ TEST(FindHidden, AnUnlistedCurrentSearchesTheWholeList)
 TEST(Successor, NearestBeforeThenAfterThenNone)
 {
     // S1, S2, S3 with S2 (position 1) ended; the list is now S1, S3.
-    EXPECT_EQ(successorIndex({true, true}, 1), 0u);    // S1 and S3 hidden: S1
-    EXPECT_EQ(successorIndex({false, true}, 1), 1u);   // only S3 hidden: S3
+    EXPECT_EQ(successorIndex({true, true}, 1), 0u);  // S1 and S3 hidden: S1
+    EXPECT_EQ(successorIndex({false, true}, 1), 1u); // only S3 hidden: S3
     EXPECT_EQ(successorIndex({false, false}, 1), kNoSession);
-    EXPECT_EQ(successorIndex({}, 0), kNoSession);       // the only session ended
+    EXPECT_EQ(successorIndex({}, 0), kNoSession);          // the only session ended
     EXPECT_EQ(successorIndex({false, true, true}, 0), 1u); // the first ended: the one now in its place
 }
 

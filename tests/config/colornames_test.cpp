@@ -40,10 +40,9 @@ TEST(ColorNameTableTest, TellingValues)
 {
     std::map<std::string, uint32_t> names = byName();
     const std::pair<const char*, uint32_t> rows[] = {
-        {"alice blue", 0xFFF8F0}, {"AliceBlue", 0xFFF8F0}, {"gray90", 0xE5E5E5}, {"red3", 0x0000CD},
-        {"navy", 0x800000},       {"black", 0x010000},     {"gray0", 0x010000},  {"grey0", 0x010000},
-        {"white", 0xFFFFFF},      {"gray100", 0xFFFFFF},   {"LightGoldenrod4", 0x4C818B},
-        {"yellow green", 0x32CD9A},
+        {"alice blue", 0xFFF8F0}, {"AliceBlue", 0xFFF8F0}, {"gray90", 0xE5E5E5},          {"red3", 0x0000CD},
+        {"navy", 0x800000},       {"black", 0x010000},     {"gray0", 0x010000},           {"grey0", 0x010000},
+        {"white", 0xFFFFFF},      {"gray100", 0xFFFFFF},   {"LightGoldenrod4", 0x4C818B}, {"yellow green", 0x32CD9A},
     };
     for (auto [name, value] : rows) {
         ASSERT_EQ(names.count(name), 1u) << name;

@@ -61,9 +61,28 @@ TEST(CommandLineTest, BooleansByShortNameAndPlus)
 TEST(CommandLineTest, ValuesOfEveryKind)
 {
     Options o;
-    test::Output r = test::parse(o, {"-fn", "MS Gothic", "-b", "2,5", "-fg", "#F80", "-km", "utf8", "-md",
-                                     "eucj", "-zo", "top", "-g", "132x50+0+0", "-accelKey_newShell", "Alt,F2",
-                                     "-internalBorder3", "7", "-title", "", "-color15", "gray50"});
+    test::Output r = test::parse(o, {"-fn",
+                                     "MS Gothic",
+                                     "-b",
+                                     "2,5",
+                                     "-fg",
+                                     "#F80",
+                                     "-km",
+                                     "utf8",
+                                     "-md",
+                                     "eucj",
+                                     "-zo",
+                                     "top",
+                                     "-g",
+                                     "132x50+0+0",
+                                     "-accelKey_newShell",
+                                     "Alt,F2",
+                                     "-internalBorder3",
+                                     "7",
+                                     "-title",
+                                     "",
+                                     "-color15",
+                                     "gray50"});
     ASSERT_TRUE(r.result) << r.err;
     EXPECT_EQ(o.font[0], "MS Gothic");
     EXPECT_EQ(o.internalBorder[0], (Border{2, 5, 2, 2}));

@@ -26,10 +26,23 @@ TEST(KeyNameTableTest, RowsInLookupOrder)
 TEST(KeyNameTableTest, TellingCodes)
 {
     const std::pair<const char*, uint16_t> rows[] = {
-        {"Tab", 0x09},   {"Junja", 0x17},   {"Space", 0x20}, {"Help", 0x2F},     {"9", 0x39},
-        {"A", 0x41},     {"Z", 0x5A},       {"Sleep", 0x5F}, {"Num9", 0x69},     {"Num/", 0x6F},
-        {"F1", 0x70},    {"F24", 0x87},     {"NumLock", 0x90}, {"ShiftL", 0xA0}, {"AltR", 0xA5},
-        {"VolumeUp", 0xAF}, {"MediaPlayPause", 0xB3},
+        {"Tab", 0x09},
+        {"Junja", 0x17},
+        {"Space", 0x20},
+        {"Help", 0x2F},
+        {"9", 0x39},
+        {"A", 0x41},
+        {"Z", 0x5A},
+        {"Sleep", 0x5F},
+        {"Num9", 0x69},
+        {"Num/", 0x6F},
+        {"F1", 0x70},
+        {"F24", 0x87},
+        {"NumLock", 0x90},
+        {"ShiftL", 0xA0},
+        {"AltR", 0xA5},
+        {"VolumeUp", 0xAF},
+        {"MediaPlayPause", 0xB3},
     };
     for (auto [name, code] : rows) {
         size_t found = 0;

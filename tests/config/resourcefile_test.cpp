@@ -34,19 +34,13 @@ struct ClassCase {
 TEST_F(ResourceFileTest, ClassSelectsLines)
 {
     const ClassCase cases[] = {
-        {"*fontSize: 16\n", true},
-        {"Vorn*fontSize: 16\n", true},
-        {"VORN*fontSize: 16\n", true},
-        {"vorn*fontSize: 16\n", true},
-        {"Other*fontSize: 16\n", false},
-        {"  *fontSize: 16\n", false}, // the class is two blanks, not empty
-        {"Vorn *fontSize: 16\n", false},
-        {"*fs: 16\n", true},
-        {"*FONTSIZE :16", true},
-        {"*fontSize 16\n", false},      // no ":"
-        {"fontSize: 16\n", false},      // no "*"
-        {"!*fontSize: 16\n", false},
-        {"*fontSize2: 16\n", false},     // another option
+        {"*fontSize: 16\n", true},       {"Vorn*fontSize: 16\n", true},
+        {"VORN*fontSize: 16\n", true},   {"vorn*fontSize: 16\n", true},
+        {"Other*fontSize: 16\n", false}, {"  *fontSize: 16\n", false}, // the class is two blanks, not empty
+        {"Vorn *fontSize: 16\n", false}, {"*fs: 16\n", true},
+        {"*FONTSIZE :16", true},         {"*fontSize 16\n", false},   // no ":"
+        {"fontSize: 16\n", false},                                    // no "*"
+        {"!*fontSize: 16\n", false},     {"*fontSize2: 16\n", false}, // another option
     };
     for (const ClassCase& c : cases) {
         options.fontSize[0] = 14;

@@ -56,7 +56,7 @@ TEST(IntegerValueTest, ReadsOneNumber)
         {"  42", true, 42},
         {"-", false, 0},
         {"- 5", false, 0},
-        {"0x", true, 0},  // as "%x" reads it
+        {"0x", true, 0}, // as "%x" reads it
         {"0xzz", true, 0},
         {"0xFFFFFFFF", true, -1},
         {"0x7FFFFFFF", true, INT32_MAX},
@@ -110,10 +110,10 @@ TEST(ColourValueTest, ParsesHexAndNames)
         {"#F80", true, 0x0088FF},
         {"#123456", true, 0x563412},
         {"#FFFF80800000", true, 0x0080FF},
-        {"#1234567", true, 0x563412},      // the digit past 3n is ignored
-        {"#abcdefabcdefabcdefabcdef", true, 0xEFCDAB}, // 8-digit fields keep their first two
+        {"#1234567", true, 0x563412},                              // the digit past 3n is ignored
+        {"#abcdefabcdefabcdefabcdef", true, 0xEFCDAB},             // 8-digit fields keep their first two
         {"#0123456789ab0123456789ab0123456789ab", true, 0x010101}, // wider than 32 bits
-        {"#FF", false, 0},   // fewer than three digits: no field width
+        {"#FF", false, 0},                                         // fewer than three digits: no field width
         {"#", false, 0},
         {"#F", false, 0},
         {"#GGG", false, 0},
@@ -188,7 +188,7 @@ TEST(BorderValueTest, MissingSidesTakeTheFirst)
         {"", false, {}},
         {" , ", false, {}},
         {"x,2", false, {}},
-        {"-5", true, {0, 0, 0, 0}},               // clamped: the grid stays inside the window
+        {"-5", true, {0, 0, 0, 0}}, // clamped: the grid stays inside the window
         {"99999999999", true, {1000, 1000, 1000, 1000}},
     };
     const Border untouched{9, 9, 9, 9};
@@ -209,9 +209,9 @@ struct EncodingsCase {
 TEST(EncodingsValueTest, ParsesNamesIntoBits)
 {
     const EncodingsCase cases[] = {
-        {"utf-8, sjis", true, 5}, {"eucj,sjis,utf8", true, 7}, {"EUCJP", true, 2}, {"ShiftJIS", true, 1},
-        {"utf8 utf8", true, 4},   {"utf16", false, 0},         {"", false, 0},     {"sjis,utf16", false, 0},
-        {", ,", false, 0},
+        {"utf-8, sjis", true, 5}, {"eucj,sjis,utf8", true, 7}, {"EUCJP", true, 2},
+        {"ShiftJIS", true, 1},    {"utf8 utf8", true, 4},      {"utf16", false, 0},
+        {"", false, 0},           {"sjis,utf16", false, 0},    {", ,", false, 0},
     };
     for (const EncodingsCase& c : cases) {
         uint8_t field = 0x40;
@@ -290,8 +290,8 @@ TEST(GeometryValueTest, AnOffsetNeverReadsAsNotGiven)
 TEST(KeyNameValueTest, NamesAndNumbers)
 {
     const std::pair<const char*, int> cases[] = {
-        {"PageUp", 0x21}, {"pageup", 0x21}, {"Esc", 0x1B}, {"ESCAPE", 0x1B}, {"a", 0x41}, {"0", 0x30},
-        {"Num*", 0x6A},   {"F24", 0x87},    {"0x41", 0x41}, {"65", 0x41},   {"0x1FF", 0xFF}, {"300", 0x2C},
+        {"PageUp", 0x21}, {"pageup", 0x21}, {"Esc", 0x1B},  {"ESCAPE", 0x1B},     {"a", 0x41},     {"0", 0x30},
+        {"Num*", 0x6A},   {"F24", 0x87},    {"0x41", 0x41}, {"65", 0x41},         {"0x1FF", 0xFF}, {"300", 0x2C},
         {"-1", 0xFF},     {"Hyper", -1},    {"", -1},       {"LaunchApp2", 0xB7},
     };
     for (auto [text, want] : cases) {
@@ -324,7 +324,7 @@ TEST(AcceleratorValueTest, ParsesModifiersAndKey)
         {"ShiftR,CtrlR,AltR,Tab", true, 0x2A, 0x09, "shiftR,ctrlR,altR,Tab"},
         {"ShiftL,ShiftR,Alt,Esc", true, 0x33, 0x1B, "shift,alt,Esc"},
         {"Alt,AltL,Escape", true, 0x30, 0x1B, "alt,Esc"},
-        {"", true, 0, 0, ""},       // unbinds
+        {"", true, 0, 0, ""},            // unbinds
         {"shift,ctrl", true, 15, 0, ""}, // modifiers only never match
         {"0x5E", true, 0, 0x5E, "0x5E"},
     };

@@ -12,49 +12,51 @@ namespace {
 constexpr Colour kFg = 0x111111, kBg = 0xEEEEEE;
 constexpr Colour kBD = 0x0000FF, kUL = 0x00AA00, kRV = 0xAA0000;
 
-ColourSet testSet(bool bdMode, bool ulMode, bool rvMode) {
-  ColourSet set;
-  buildPalette(set);
-  set.foreground = kFg;
-  set.background = kBg;
-  set.cursorText = 0x000101;
-  set.cursorColor = 0x000202;
-  set.imeCursorText = 0x000303;
-  set.cursorImeColor = 0x000404;
-  set.selectText = 0x000505;
-  set.selectColor = 0x000606;
-  set.colorBD = kBD;
-  set.colorUL = kUL;
-  set.colorRV = kRV;
-  set.colorBDMode = bdMode;
-  set.colorULMode = ulMode;
-  set.colorRVMode = rvMode;
-  return set;
+ColourSet testSet(bool bdMode, bool ulMode, bool rvMode)
+{
+    ColourSet set;
+    buildPalette(set);
+    set.foreground = kFg;
+    set.background = kBg;
+    set.cursorText = 0x000101;
+    set.cursorColor = 0x000202;
+    set.imeCursorText = 0x000303;
+    set.cursorImeColor = 0x000404;
+    set.selectText = 0x000505;
+    set.selectColor = 0x000606;
+    set.colorBD = kBD;
+    set.colorUL = kUL;
+    set.colorRV = kRV;
+    set.colorBDMode = bdMode;
+    set.colorULMode = ulMode;
+    set.colorRVMode = rvMode;
+    return set;
 }
 
 // Palette entries by index, resolved against the built palette in the test body.
 constexpr Colour P(int i) { return 0x80000000u | static_cast<Colour>(i); }
 
 struct ChoiceCase {
-  const char* name;
-  bool bdMode, ulMode, rvMode;
-  uint16_t key;
-  uint8_t fg, bg;
-  uint32_t flags;
-  Colour text, back;
-  bool opaque;
+    const char* name;
+    bool bdMode, ulMode, rvMode;
+    uint16_t key;
+    uint8_t fg, bg;
+    uint32_t flags;
+    Colour text, back;
+    bool opaque;
 };
 
 class ChooseRunColors : public ::testing::TestWithParam<ChoiceCase> {};
 
-TEST_P(ChooseRunColors, Table) {
-  const ChoiceCase& c = GetParam();
-  ColourSet set = testSet(c.bdMode, c.ulMode, c.rvMode);
-  auto resolve = [&](Colour v) { return (v & 0x80000000u) ? set.palette[v & 0xFF] : v; };
-  RunColours got = chooseRunColors(set, c.key, c.fg, c.bg, c.flags);
-  EXPECT_EQ(got.text, resolve(c.text)) << std::hex << got.text;
-  EXPECT_EQ(got.back, resolve(c.back)) << std::hex << got.back;
-  EXPECT_EQ(got.opaque, c.opaque);
+TEST_P(ChooseRunColors, Table)
+{
+    const ChoiceCase& c = GetParam();
+    ColourSet set = testSet(c.bdMode, c.ulMode, c.rvMode);
+    auto resolve = [&](Colour v) { return (v & 0x80000000u) ? set.palette[v & 0xFF] : v; };
+    RunColours got = chooseRunColors(set, c.key, c.fg, c.bg, c.flags);
+    EXPECT_EQ(got.text, resolve(c.text)) << std::hex << got.text;
+    EXPECT_EQ(got.back, resolve(c.back)) << std::hex << got.back;
+    EXPECT_EQ(got.opaque, c.opaque);
 }
 
 constexpr uint16_t B = ATTR_BOLD, U = ATTR_UNDERLINE, R = ATTR_REVERSE, F = ATTR_FG, G = ATTR_BG;
@@ -75,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                    0x000606, true},
         ChoiceCase{"cursorShownInSelection", false, false, false, RUN_CURSOR | RUN_SELECTED, 0, 0, VIS, 0x000101,
                    0x000202, true},
-        ChoiceCase{"selectedOverColours", false, false, false, RUN_SELECTED | F | G | R, 1, 2, VIS, 0x000505,
-                   0x000606, true},
+        ChoiceCase{"selectedOverColours", false, false, false, RUN_SELECTED | F | G | R, 1, 2, VIS, 0x000505, 0x000606,
+                   true},
         ChoiceCase{"sgr31", false, false, false, F, 1, 0, 0, P(1), kBg, false},
         ChoiceCase{"sgr41", false, false, false, G, 0, 1, 0, kFg, P(1), true},
         ChoiceCase{"boldBrightensBasic", false, false, false, B | F, 1, 0, 0, P(9), kBg, false},
@@ -107,5 +109,5 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"mode5Sgr7", false, false, false, R, 0, 0, REV, kFg, kBg, true}),
     [](const ::testing::TestParamInfo<ChoiceCase>& p) { return std::string(p.param.name); });
 
-}  // namespace
-}  // namespace vorn
+} // namespace
+} // namespace vorn

@@ -31,9 +31,9 @@ TEST_P(ChooseDecoder, Picks)
 }
 
 const uint8_t kAll = ENC_SJIS | ENC_EUCJP | ENC_UTF8;
-const std::string kUtf8Hiragana = "\xE3\x81\x82\xE3\x81\x84";  // あい
-const std::string kSjisHiragana = "\x82\xA0\x82\xA2";          // あい
-const std::string kEucHiragana = "\xA4\xA2\xA4\xA4";           // あい
+const std::string kUtf8Hiragana = "\xE3\x81\x82\xE3\x81\x84"; // あい
+const std::string kSjisHiragana = "\x82\xA0\x82\xA2";         // あい
+const std::string kEucHiragana = "\xA4\xA2\xA4\xA4";          // あい
 
 const Case kCases[] = {
     // A single allowed encoding is used whatever the bytes.

@@ -14,9 +14,9 @@ namespace {
 struct Case {
     const char* name;
     Decoder decoder;
-    std::vector<std::string> batches;  // each one appended and decoded in turn
-    std::u16string expected;           // everything appended, over all batches
-    std::string left;                  // bytes still queued after the last batch
+    std::vector<std::string> batches; // each one appended and decoded in turn
+    std::u16string expected;          // everything appended, over all batches
+    std::string left;                 // bytes still queued after the last batch
 };
 
 std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.name; }
@@ -49,7 +49,11 @@ const Case kCases[] = {
     {"SjisUnmappedPairFreesLead", decodeSjis, {"\x85\x82\xA0"}, u"\u0085\u3042", ""},
     {"SjisTrailOutOfRange", decodeSjis, {"\x81\xFD"}, u"\u0081\u00FD", ""},
     {"SjisHalfWidthKana", decodeSjis, {"\xB1\xDF"}, u"\uFF71\uFF9F", ""},
-    {"SjisStrayBytes", decodeSjis, {std::string("\x80\xA0\xFD\xFF\x00", 5)}, std::u16string(u"\u0080\u00A0\u00FD\u00FF\0", 5), ""},
+    {"SjisStrayBytes",
+     decodeSjis,
+     {std::string("\x80\xA0\xFD\xFF\x00", 5)},
+     std::u16string(u"\u0080\u00A0\u00FD\u00FF\0", 5),
+     ""},
     {"SjisBackslashAndTilde", decodeSjis, {"\\~"}, u"\\~", ""},
     {"SjisNecAndIbm", decodeSjis, {"\x87\x40\xED\x40\xFA\x40"}, u"\u2460\u7E8A\u2170", ""},
     {"SjisUserDefined", decodeSjis, {"\xF0\x40\xF9\xFC"}, u"\uE000\uE757", ""},
@@ -76,7 +80,12 @@ const Case kCases[] = {
     {"Utf8MarkAfterNonKana", decodeUtf8, {"\xE3\x81\x82\xE3\x82\x99"}, u"\u3042\u3099", ""},
     {"Utf8SemiVoicedOnlyForHa", decodeUtf8, {"\xE3\x81\x8B\xE3\x82\x9A"}, u"\u304B\u309A", ""},
     {"Utf8CompositionOnlyOnce", decodeUtf8, {"\xE3\x81\x8B\xE3\x82\x99\xE3\x82\x99"}, u"\u304C\u3099", ""},
-    {"Utf8AsciiBreaksComposition", decodeUtf8, {"\xE3\x81\x8B" "a\xE3\x82\x99"}, u"\u304Ba\u3099", ""},
+    {"Utf8AsciiBreaksComposition",
+     decodeUtf8,
+     {"\xE3\x81\x8B"
+      "a\xE3\x82\x99"},
+     u"\u304Ba\u3099",
+     ""},
     {"Utf8TwoByteBreaksComposition", decodeUtf8, {"\xE3\x81\x8B\xC2\xB1\xE3\x82\x99"}, u"\u304B\u00B1\u3099", ""},
     {"Utf8CompositionNotAcrossBatches", decodeUtf8, {"\xE3\x81\x8B", "\xE3\x82\x99"}, u"\u304B\u3099", ""},
     {"Utf8ByteOrderMarkDropped", decodeUtf8, {"\xEF\xBB\xBFok"}, u"ok", ""},
@@ -84,11 +93,26 @@ const Case kCases[] = {
     {"Utf8MarkKeepsComposition", decodeUtf8, {"\xE3\x81\x8B\xEF\xBB\xBF\xE3\x82\x99"}, u"\u304C", ""},
     {"Utf8FourBytesStandAlone", decodeUtf8, {"\xF0\x9F\x98\x80"}, u"\u00F0\u009F\u0098\u0080", ""},
     {"Utf8StrayContinuation", decodeUtf8, {"\x80\xBF"}, u"\u0080\u00BF", ""},
-    {"Utf8BrokenThreeByte", decodeUtf8, {"\xE3\x81" "a"}, u"\u00E3\u0081a", ""},
-    {"Utf8BrokenTwoByte", decodeUtf8, {"\xC3" "a"}, u"\u00C3a", ""},
+    {"Utf8BrokenThreeByte",
+     decodeUtf8,
+     {"\xE3\x81"
+      "a"},
+     u"\u00E3\u0081a",
+     ""},
+    {"Utf8BrokenTwoByte",
+     decodeUtf8,
+     {"\xC3"
+      "a"},
+     u"\u00C3a",
+     ""},
     {"Utf8LeadKept", decodeUtf8, {"a\xE3"}, u"a", "\xE3"},
     {"Utf8LeadAndContinuationKept", decodeUtf8, {"a\xE3\x81"}, u"a", "\xE3\x81"},
-    {"Utf8LeadThenNonContinuationNotHeld", decodeUtf8, {"\xE3" "a"}, u"\u00E3a", ""},
+    {"Utf8LeadThenNonContinuationNotHeld",
+     decodeUtf8,
+     {"\xE3"
+      "a"},
+     u"\u00E3a",
+     ""},
     {"Utf8TwoByteLeadKept", decodeUtf8, {"\xC3"}, u"", "\xC3"},
     {"Utf8SplitThreeWays", decodeUtf8, {"\xE3", "\x81", "\x82"}, u"\u3042", ""},
     {"Utf8NoOverlongCheck", decodeUtf8, {"\xC0\x80\xED\xA0\x80"}, std::u16string{0, char16_t(0xD800)}, ""},
@@ -108,7 +132,9 @@ TEST(Decoding, EveryCutGivesTheSameText)
     } streams[] = {
         {decodeSjis, "ls \x82\xA0\x81\x20\xB1\x87\x40\xF0\x40\x80\xFF\x82"},
         {decodeEucJp, "ls \xA4\xA2\x8E\xB1\x8F\xA2\xAF\xA4\x41\xAD\xA1\xF5\xA4"},
-        {decodeUtf8, "ls \xE3\x81\x82\xC2\xB1\xEF\xBB\xBF\xF0\x9F\x98\x80\xE3\x81" "a\xC3" "b\xE3"},
+        {decodeUtf8, "ls \xE3\x81\x82\xC2\xB1\xEF\xBB\xBF\xF0\x9F\x98\x80\xE3\x81"
+                     "a\xC3"
+                     "b\xE3"},
     };
     for (const Stream& s : streams) {
         ByteQueue whole;

@@ -26,22 +26,40 @@ TEST_P(EncodeChar, Bytes)
 {
     const Case& c = GetParam();
     ByteQueue out;
-    out.push('>');  // what is queued already stays in front
+    out.push('>'); // what is queued already stays in front
     encodeChar(c.u, c.encoding, out);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(out.data()), out.size()), ">" + c.bytes);
 }
 
 const Case kCases[] = {
-    {0, ENC_SJIS, std::string(1, '\0')}, {0, ENC_EUCJP, std::string(1, '\0')}, {0, ENC_UTF8, std::string(1, '\0')},
-    {u'a', ENC_SJIS, "a"}, {u'a', ENC_EUCJP, "a"}, {u'a', ENC_UTF8, "a"},
-    {0x7F, ENC_UTF8, "\x7F"}, {0x80, ENC_UTF8, "\xC2\x80"}, {0x7FF, ENC_UTF8, "\xDF\xBF"},
-    {0x800, ENC_UTF8, "\xE0\xA0\x80"}, {0x3042, ENC_UTF8, "\xE3\x81\x82"}, {0xFFFF, ENC_UTF8, "\xEF\xBF\xBF"},
+    {0, ENC_SJIS, std::string(1, '\0')},
+    {0, ENC_EUCJP, std::string(1, '\0')},
+    {0, ENC_UTF8, std::string(1, '\0')},
+    {u'a', ENC_SJIS, "a"},
+    {u'a', ENC_EUCJP, "a"},
+    {u'a', ENC_UTF8, "a"},
+    {0x7F, ENC_UTF8, "\x7F"},
+    {0x80, ENC_UTF8, "\xC2\x80"},
+    {0x7FF, ENC_UTF8, "\xDF\xBF"},
+    {0x800, ENC_UTF8, "\xE0\xA0\x80"},
+    {0x3042, ENC_UTF8, "\xE3\x81\x82"},
+    {0xFFFF, ENC_UTF8, "\xEF\xBF\xBF"},
     {0xD800, ENC_UTF8, "\xED\xA0\x80"},
-    {0x00A5, ENC_SJIS, "\xA5"}, {0x3042, ENC_SJIS, "\x82\xA0"}, {0xFF71, ENC_SJIS, "\xB1"},
-    {0xFFE2, ENC_SJIS, "\xFA\x54"}, {0x00B1, ENC_SJIS, "\x81\x7D"}, {0xE000, ENC_SJIS, "\xF0\x40"},
-    {0x2212, ENC_SJIS, ""}, {0x2170, ENC_SJIS, "\xFA\x40"}, {0xD800, ENC_SJIS, ""},
-    {0x3042, ENC_EUCJP, "\xA4\xA2"}, {0xFF71, ENC_EUCJP, "\x8E\xB1"}, {0xFFE2, ENC_EUCJP, ""},
-    {0x2212, ENC_EUCJP, "\xA1\xDD"}, {0x00AC, ENC_EUCJP, "\xA2\xCC"}, {0x00A5, ENC_EUCJP, "\xA5"},
+    {0x00A5, ENC_SJIS, "\xA5"},
+    {0x3042, ENC_SJIS, "\x82\xA0"},
+    {0xFF71, ENC_SJIS, "\xB1"},
+    {0xFFE2, ENC_SJIS, "\xFA\x54"},
+    {0x00B1, ENC_SJIS, "\x81\x7D"},
+    {0xE000, ENC_SJIS, "\xF0\x40"},
+    {0x2212, ENC_SJIS, ""},
+    {0x2170, ENC_SJIS, "\xFA\x40"},
+    {0xD800, ENC_SJIS, ""},
+    {0x3042, ENC_EUCJP, "\xA4\xA2"},
+    {0xFF71, ENC_EUCJP, "\x8E\xB1"},
+    {0xFFE2, ENC_EUCJP, ""},
+    {0x2212, ENC_EUCJP, "\xA1\xDD"},
+    {0x00AC, ENC_EUCJP, "\xA2\xCC"},
+    {0x00A5, ENC_EUCJP, "\xA5"},
     {0x2252, ENC_EUCJP, "\xAD\xF0"},
 };
 

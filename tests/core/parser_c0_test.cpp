@@ -32,22 +32,30 @@ TEST_P(C0Controls, ActOnThePage)
     EXPECT_EQ(p.screen().curY, c.curY);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, C0Controls, ::testing::Values(
-    TextCase{"plain", u"abc", u"abc", u"", 3, 0},
-    TextCase{"backspaceOverwrites", u"ab\bc", u"ac", u"", 2, 0},
-    TextCase{"backspaceStopsAtColumn0", u"\b\bx", u"x", u"", 1, 0},
-    TextCase{"tabToNextStop", u"a\tb", u"a       b", u"", 9, 0},
-    TextCase{"tabStopsAtLastColumn", u"\t\t\tz", u"                   z", u"", 19, 0},
-    TextCase{"lineFeedKeepsColumn", u"ab\ncd", u"ab", u"  cd", 4, 1},
-    TextCase{"verticalTabIsLineFeed", u"ab\vcd", u"ab", u"  cd", 4, 1},
-    TextCase{"formFeedIsLineFeed", u"ab\fcd", u"ab", u"  cd", 4, 1},
-    TextCase{"carriageReturn", u"abc\rX", u"Xbc", u"", 1, 0},
-    TextCase{"crLf", u"ab\r\ncd", u"ab", u"cd", 2, 1},
-    TextCase{"ignoredControls",
-             std::u16string(u"a\x01\x02\x03\x04\x06\x0e\x0f\x10\x1a\x1c\x1f" u"b") + char16_t(0) + u"c",
-             u"abc", u"", 3, 0},
-    TextCase{"delAndC1AreCharacters", u"a\x7f\x85\x9b" u"b", u"a\x7f\x85\x9b" u"b", u"", 5, 0},
-    TextCase{"autoWrap", u"abcdefghijklmnopqrstuv", u"abcdefghijklmnopqrst", u"uv", 2, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, C0Controls,
+    ::testing::Values(TextCase{"plain", u"abc", u"abc", u"", 3, 0},
+                      TextCase{"backspaceOverwrites", u"ab\bc", u"ac", u"", 2, 0},
+                      TextCase{"backspaceStopsAtColumn0", u"\b\bx", u"x", u"", 1, 0},
+                      TextCase{"tabToNextStop", u"a\tb", u"a       b", u"", 9, 0},
+                      TextCase{"tabStopsAtLastColumn", u"\t\t\tz", u"                   z", u"", 19, 0},
+                      TextCase{"lineFeedKeepsColumn", u"ab\ncd", u"ab", u"  cd", 4, 1},
+                      TextCase{"verticalTabIsLineFeed", u"ab\vcd", u"ab", u"  cd", 4, 1},
+                      TextCase{"formFeedIsLineFeed", u"ab\fcd", u"ab", u"  cd", 4, 1},
+                      TextCase{"carriageReturn", u"abc\rX", u"Xbc", u"", 1, 0},
+                      TextCase{"crLf", u"ab\r\ncd", u"ab", u"cd", 2, 1},
+                      TextCase{"ignoredControls",
+                               std::u16string(u"a\x01\x02\x03\x04\x06\x0e\x0f\x10\x1a\x1c\x1f"
+                                              u"b")
+                                   + char16_t(0) + u"c",
+                               u"abc", u"", 3, 0},
+                      TextCase{"delAndC1AreCharacters",
+                               u"a\x7f\x85\x9b"
+                               u"b",
+                               u"a\x7f\x85\x9b"
+                               u"b",
+                               u"", 5, 0},
+                      TextCase{"autoWrap", u"abcdefghijklmnopqrstuv", u"abcdefghijklmnopqrst", u"uv", 2, 1}));
 
 TEST(Printable, WideCharacterTakesTwoCells)
 {
@@ -176,19 +184,20 @@ TEST_P(Designations, MapG0)
     EXPECT_EQ(cells, c.row0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Designations, ::testing::Values(
-    CharsetCase{"katakana", u"\033(I1", u"\uff71"},
-    CharsetCase{"katakanaRange", u"\033(I!_ `", u"\uff61\uff9f `"},
-    CharsetCase{"backToAscii", u"\033(I1\033(B1", u"\uff711"},
-    CharsetCase{"romanIsAscii", u"\033(I1\033(J1", u"\uff711"},
-    CharsetCase{"kanjiB", u"\033$B\x30\x21", u"\u4e9c"},
-    CharsetCase{"kanjiAt", u"\033$@\x30\x21", u"\u4e9c"},
-    CharsetCase{"kanjiThenAscii", u"\033$B\x30\x21\x24\x22\033(Bab", u"\u4e9c\u3042ab"},
-    CharsetCase{"unmappedPairIsTwoCharacters", u"\033$B(~\033(B", u"(~"},
-    CharsetCase{"spaceIsNotAPair", u"\033$B \x30\x21", u" \u4e9c"},
-    CharsetCase{"multiByteG0WithParen", u"\033$(Dab", u"ab"},
-    CharsetCase{"otherSetsIgnored", u"\033(0a\033)Bb\033*0c\033+Ad", u"abcd"},
-    CharsetCase{"unknownMultiByteFinalIgnored", u"\033$Zab", u"ab"}));
+INSTANTIATE_TEST_SUITE_P(Table, Designations,
+                         ::testing::Values(CharsetCase{"katakana", u"\033(I1", u"\uff71"},
+                                           CharsetCase{"katakanaRange", u"\033(I!_ `", u"\uff61\uff9f `"},
+                                           CharsetCase{"backToAscii", u"\033(I1\033(B1", u"\uff711"},
+                                           CharsetCase{"romanIsAscii", u"\033(I1\033(J1", u"\uff711"},
+                                           CharsetCase{"kanjiB", u"\033$B\x30\x21", u"\u4e9c"},
+                                           CharsetCase{"kanjiAt", u"\033$@\x30\x21", u"\u4e9c"},
+                                           CharsetCase{"kanjiThenAscii", u"\033$B\x30\x21\x24\x22\033(Bab",
+                                                       u"\u4e9c\u3042ab"},
+                                           CharsetCase{"unmappedPairIsTwoCharacters", u"\033$B(~\033(B", u"(~"},
+                                           CharsetCase{"spaceIsNotAPair", u"\033$B \x30\x21", u" \u4e9c"},
+                                           CharsetCase{"multiByteG0WithParen", u"\033$(Dab", u"ab"},
+                                           CharsetCase{"otherSetsIgnored", u"\033(0a\033)Bb\033*0c\033+Ad", u"abcd"},
+                                           CharsetCase{"unknownMultiByteFinalIgnored", u"\033$Zab", u"ab"}));
 
 TEST(Designations, KanjiWaitsForItsSecondCodeUnit)
 {

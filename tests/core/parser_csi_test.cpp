@@ -39,64 +39,60 @@ TEST_P(CsiFinals, Act)
 
 const std::u16string kAt23 = u"\033[3;4H"; // row 2, column 3
 
-INSTANTIATE_TEST_SUITE_P(Cursor, CsiFinals, ::testing::Values(
-    CsiCase{"cupHome", kAt23, u"\033[H", {}, 0, 0},
-    CsiCase{"cupZeroZero", kAt23, u"\033[0;0H", {}, 0, 0},
-    CsiCase{"cupColumnOnly", kAt23, u"\033[;5H", {}, 4, 0},
-    CsiCase{"cupRowOnly", kAt23, u"\033[5;H", {}, 0, 4},
-    CsiCase{"cupClamps", u"", u"\033[99;99H", {}, 19, 4},
-    CsiCase{"hvp", u"", u"\033[2;3f", {}, 2, 1},
-    CsiCase{"cuu", kAt23, u"\033[2A", {}, 3, 0},
-    CsiCase{"cuuDefault", kAt23, u"\033[A", {}, 3, 1},
-    CsiCase{"cuuZeroIsOne", kAt23, u"\033[0A", {}, 3, 1},
-    CsiCase{"cuuStopsAtTop", kAt23, u"\033[9A", {}, 3, 0},
-    CsiCase{"cud", kAt23, u"\033[B", {}, 3, 3},
-    CsiCase{"cuf", kAt23, u"\033[5C", {}, 8, 2},
-    CsiCase{"cufStopsAtRightEdge", kAt23, u"\033[500C", {}, 19, 2},
-    CsiCase{"cub", kAt23, u"\033[2D", {}, 1, 2},
-    CsiCase{"cnl", kAt23, u"\033[2E", {}, 0, 4},
-    CsiCase{"cpl", kAt23, u"\033[F", {}, 0, 1},
-    CsiCase{"cha", kAt23, u"\033[7G", {}, 6, 2},
-    CsiCase{"hpa", kAt23, u"\033[7`", {}, 6, 2},
-    CsiCase{"hpr", kAt23, u"\033[2a", {}, 5, 2},
-    CsiCase{"vpa", kAt23, u"\033[5d", {}, 3, 4},
-    CsiCase{"vprIsDown", kAt23, u"\033[2e", {}, 3, 4},
-    CsiCase{"hpbIsLeft", kAt23, u"\033[2j", {}, 1, 2},
-    CsiCase{"vpbIsUp", kAt23, u"\033[2k", {}, 3, 0},
-    CsiCase{"cht", kAt23, u"\033[2I", {}, 16, 2},
-    CsiCase{"cbt", u"\033[14G", u"\033[Z", {}, 8, 0},
-    CsiCase{"saveRestore", kAt23, u"\033[s\033[H\033[u", {}, 3, 2},
-    // A digit string past 32 bits wraps: 4294967298 is 2.
-    CsiCase{"wrappedParameter", u"", u"\033[4294967298B", {}, 0, 2},
-    // 2147483648 wraps to the most negative value; moving up by it stops at the top.
-    CsiCase{"mostNegativeUp", kAt23, u"\033[2147483648A", {}, 3, 0},
-    CsiCase{"mostNegativeDown", kAt23, u"\033[2147483648B", {}, 3, 0},
-    CsiCase{"negativeColumnClamps", kAt23, u"\033[4294967295G", {}, 19, 2},
-    CsiCase{"hugeCountClamps", kAt23, u"\033[99999999999999999999B", {}, 3, 4},
-    CsiCase{"unknownFinalIgnored", kAt23, u"\033[5y\033[5~\033[5\x7f", {}, 3, 2},
-    CsiCase{"controlAsFinalIsConsumed", kAt23, u"\033[5\n", {}, 3, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Cursor, CsiFinals,
+    ::testing::Values(
+        CsiCase{"cupHome", kAt23, u"\033[H", {}, 0, 0}, CsiCase{"cupZeroZero", kAt23, u"\033[0;0H", {}, 0, 0},
+        CsiCase{"cupColumnOnly", kAt23, u"\033[;5H", {}, 4, 0}, CsiCase{"cupRowOnly", kAt23, u"\033[5;H", {}, 0, 4},
+        CsiCase{"cupClamps", u"", u"\033[99;99H", {}, 19, 4}, CsiCase{"hvp", u"", u"\033[2;3f", {}, 2, 1},
+        CsiCase{"cuu", kAt23, u"\033[2A", {}, 3, 0}, CsiCase{"cuuDefault", kAt23, u"\033[A", {}, 3, 1},
+        CsiCase{"cuuZeroIsOne", kAt23, u"\033[0A", {}, 3, 1}, CsiCase{"cuuStopsAtTop", kAt23, u"\033[9A", {}, 3, 0},
+        CsiCase{"cud", kAt23, u"\033[B", {}, 3, 3}, CsiCase{"cuf", kAt23, u"\033[5C", {}, 8, 2},
+        CsiCase{"cufStopsAtRightEdge", kAt23, u"\033[500C", {}, 19, 2}, CsiCase{"cub", kAt23, u"\033[2D", {}, 1, 2},
+        CsiCase{"cnl", kAt23, u"\033[2E", {}, 0, 4}, CsiCase{"cpl", kAt23, u"\033[F", {}, 0, 1},
+        CsiCase{"cha", kAt23, u"\033[7G", {}, 6, 2}, CsiCase{"hpa", kAt23, u"\033[7`", {}, 6, 2},
+        CsiCase{"hpr", kAt23, u"\033[2a", {}, 5, 2}, CsiCase{"vpa", kAt23, u"\033[5d", {}, 3, 4},
+        CsiCase{"vprIsDown", kAt23, u"\033[2e", {}, 3, 4}, CsiCase{"hpbIsLeft", kAt23, u"\033[2j", {}, 1, 2},
+        CsiCase{"vpbIsUp", kAt23, u"\033[2k", {}, 3, 0}, CsiCase{"cht", kAt23, u"\033[2I", {}, 16, 2},
+        CsiCase{"cbt", u"\033[14G", u"\033[Z", {}, 8, 0},
+        CsiCase{"saveRestore", kAt23, u"\033[s\033[H\033[u", {}, 3, 2},
+        // A digit string past 32 bits wraps: 4294967298 is 2.
+        CsiCase{"wrappedParameter", u"", u"\033[4294967298B", {}, 0, 2},
+        // 2147483648 wraps to the most negative value; moving up by it stops at the top.
+        CsiCase{"mostNegativeUp", kAt23, u"\033[2147483648A", {}, 3, 0},
+        CsiCase{"mostNegativeDown", kAt23, u"\033[2147483648B", {}, 3, 0},
+        CsiCase{"negativeColumnClamps", kAt23, u"\033[4294967295G", {}, 19, 2},
+        CsiCase{"hugeCountClamps", kAt23, u"\033[99999999999999999999B", {}, 3, 4},
+        CsiCase{"unknownFinalIgnored", kAt23, u"\033[5y\033[5~\033[5\x7f", {}, 3, 2},
+        CsiCase{"controlAsFinalIsConsumed", kAt23, u"\033[5\n", {}, 3, 2}));
 
-INSTANTIATE_TEST_SUITE_P(Edit, CsiFinals, ::testing::Values(
-    CsiCase{"ich", u"\033[3G", u"\033[2@", {u"ab  cdefghij"}, 2, 0},
-    CsiCase{"ichDefault", u"\033[3G", u"\033[@", {u"ab cdefghij"}, 2, 0},
-    CsiCase{"dch", u"\033[3G", u"\033[2P", {u"abefghij"}, 2, 0},
-    CsiCase{"ech", u"\033[3G", u"\033[2X", {u"ab  efghij"}, 2, 0},
-    CsiCase{"elToEnd", u"\033[3G", u"\033[K", {u"ab", u"abcdefghij"}, 2, 0},
-    CsiCase{"elToCursor", u"\033[3G", u"\033[1K", {u"   defghij"}, 2, 0},
-    CsiCase{"elAll", u"\033[3G", u"\033[2K", {u"", u"abcdefghij"}, 2, 0},
-    CsiCase{"elOtherModeIgnored", u"\033[3G", u"\033[3K", {u"abcdefghij"}, 2, 0},
-    CsiCase{"edToEnd", u"\033[2;3H", u"\033[J", {u"abcdefghij", u"ab", u"", u"", u""}, 2, 1},
-    CsiCase{"edToCursor", u"\033[2;3H", u"\033[1J", {u"", u"   defghij", u"abcdefghij"}, 2, 1},
-    CsiCase{"edAll", u"\033[2;3H", u"\033[2J", {u"", u"", u"", u"", u""}, 2, 1},
-    CsiCase{"il", u"\033[2;3H", u"\033[L", {u"abcdefghij", u"", u"abcdefghij"}, 2, 1},
-    CsiCase{"dl", u"\033[4;3H", u"\033[M\033[Hx", {u"xbcdefghij", u"abcdefghij", u"abcdefghij",
-                                                    u"abcdefghij", u""}, 1, 0},
-    CsiCase{"suScrollsUp", u"x\033[H", u"\033[2S", {u"abcdefghij", u"abcdefghij", u"abcdefghij", u"", u""}, 0, 0},
-    CsiCase{"sdScrollsDown", u"x\033[H", u"\033[T", {u"", u"xbcdefghij"}, 0, 0},
-    CsiCase{"insertMode", u"\033[3G\033[4h", u"xy\033[4l", {u"abxycdefghij"}, 4, 0},
-    CsiCase{"resetModeStopsInserting", u"\033[4h\033[4l", u"xy", {u"xycdefghij"}, 2, 0},
-    CsiCase{"smOtherNumberIgnored", u"\033[20h", u"xy", {u"xycdefghij"}, 2, 0},
-    CsiCase{"smEmptyIgnored", u"\033[h", u"xy", {u"xycdefghij"}, 2, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Edit, CsiFinals,
+    ::testing::Values(
+        CsiCase{"ich", u"\033[3G", u"\033[2@", {u"ab  cdefghij"}, 2, 0},
+        CsiCase{"ichDefault", u"\033[3G", u"\033[@", {u"ab cdefghij"}, 2, 0},
+        CsiCase{"dch", u"\033[3G", u"\033[2P", {u"abefghij"}, 2, 0},
+        CsiCase{"ech", u"\033[3G", u"\033[2X", {u"ab  efghij"}, 2, 0},
+        CsiCase{"elToEnd", u"\033[3G", u"\033[K", {u"ab", u"abcdefghij"}, 2, 0},
+        CsiCase{"elToCursor", u"\033[3G", u"\033[1K", {u"   defghij"}, 2, 0},
+        CsiCase{"elAll", u"\033[3G", u"\033[2K", {u"", u"abcdefghij"}, 2, 0},
+        CsiCase{"elOtherModeIgnored", u"\033[3G", u"\033[3K", {u"abcdefghij"}, 2, 0},
+        CsiCase{"edToEnd", u"\033[2;3H", u"\033[J", {u"abcdefghij", u"ab", u"", u"", u""}, 2, 1},
+        CsiCase{"edToCursor", u"\033[2;3H", u"\033[1J", {u"", u"   defghij", u"abcdefghij"}, 2, 1},
+        CsiCase{"edAll", u"\033[2;3H", u"\033[2J", {u"", u"", u"", u"", u""}, 2, 1},
+        CsiCase{"il", u"\033[2;3H", u"\033[L", {u"abcdefghij", u"", u"abcdefghij"}, 2, 1},
+        CsiCase{"dl",
+                u"\033[4;3H",
+                u"\033[M\033[Hx",
+                {u"xbcdefghij", u"abcdefghij", u"abcdefghij", u"abcdefghij", u""},
+                1,
+                0},
+        CsiCase{"suScrollsUp", u"x\033[H", u"\033[2S", {u"abcdefghij", u"abcdefghij", u"abcdefghij", u"", u""}, 0, 0},
+        CsiCase{"sdScrollsDown", u"x\033[H", u"\033[T", {u"", u"xbcdefghij"}, 0, 0},
+        CsiCase{"insertMode", u"\033[3G\033[4h", u"xy\033[4l", {u"abxycdefghij"}, 4, 0},
+        CsiCase{"resetModeStopsInserting", u"\033[4h\033[4l", u"xy", {u"xycdefghij"}, 2, 0},
+        CsiCase{"smOtherNumberIgnored", u"\033[20h", u"xy", {u"xycdefghij"}, 2, 0},
+        CsiCase{"smEmptyIgnored", u"\033[h", u"xy", {u"xycdefghij"}, 2, 0}));
 
 TEST(CsiFinals, InsertModeExampleLeavesAbxyz)
 {
@@ -159,24 +155,18 @@ TEST_P(ForeignSequences, AreConsumedWhole)
     EXPECT_EQ(p.t.decodedQueue.size(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ForeignSequences, ::testing::Values(
-    u"\033[>4;2m",   // modifyOtherKeys
-    u"\033[>4;m",
-    u"\033[>4m",
-    u"\033[?12$p",   // mode request
-    u"\033[0%m",
-    u"\033[>q",      // version request
-    u"\033[2 q",     // cursor style
-    u"\033[4:3m",    // colon sub-parameters
-    u"\033[38:5:196m",
-    u"\033[<1m",
-    u"\033[=5c",
-    u"\033[=c",
-    u"\033[>1$c",
-    u"\033[1?h",
-    u"\033[?1;2$y",
-    u"\033[!p",      // soft reset
-    u"\033[$ 5H"));
+INSTANTIATE_TEST_SUITE_P(Table, ForeignSequences,
+                         ::testing::Values(u"\033[>4;2m", // modifyOtherKeys
+                                           u"\033[>4;m", u"\033[>4m",
+                                           u"\033[?12$p", // mode request
+                                           u"\033[0%m",
+                                           u"\033[>q",   // version request
+                                           u"\033[2 q",  // cursor style
+                                           u"\033[4:3m", // colon sub-parameters
+                                           u"\033[38:5:196m", u"\033[<1m", u"\033[=5c", u"\033[=c", u"\033[>1$c",
+                                           u"\033[1?h", u"\033[?1;2$y",
+                                           u"\033[!p", // soft reset
+                                           u"\033[$ 5H"));
 
 TEST(ForeignSequences, DeviceAttributesStillAnswer)
 {

@@ -35,24 +35,25 @@ class EscCommands : public ::testing::TestWithParam<EscCase> {};
 
 TEST_P(EscCommands, Act) { expectCase(GetParam(), false); }
 
-INSTANTIATE_TEST_SUITE_P(Table, EscCommands, ::testing::Values(
-    EscCase{"indexKeepsColumn", u"ab\033Dc", {u"ab", u"  c"}, 3, 1, ""},
-    EscCase{"nextLine", u"ab\033Ec", {u"ab", u"c"}, 1, 1, ""},
-    EscCase{"reverseIndexAtTopScrollsDown", u"ab\033Mc", {u"  c", u"ab"}, 3, 0, ""},
-    EscCase{"reverseIndexMovesUp", u"\n\nab\033Mc", {u"", u"  c", u"ab"}, 3, 1, ""},
-    EscCase{"saveRestore", u"ab\0337\r\ncd\0338e", {u"abe", u"cd"}, 3, 0, ""},
-    EscCase{"atConsumesOneMore", u"\033@xy", {u"y"}, 1, 0, ""},
-    EscCase{"identify", u"\033Z", {u""}, 0, 0, "\033[?1;2c"},
-    EscCase{"gqRepliesAndWritesQ", u"\033GQ", {u"Q"}, 1, 0, "\033G0"},
-    EscCase{"gOtherIsIgnored", u"\033GX", {u"X"}, 1, 0, ""},
-    EscCase{"unknownFinalConsumedAlone", u"\033qab", {u"ab"}, 2, 0, ""},
-    EscCase{"escAfterEscIsItsFinal", u"\033\033Dx", {u"Dx"}, 2, 0, ""},
-    // Intermediate bytes are consumed through the final: nothing of them is shown.
-    EscCase{"decaln", u"\033#8x", {u"x"}, 1, 0, ""},
-    EscCase{"selectCharset", u"\033%Gx", {u"x"}, 1, 0, ""},
-    EscCase{"spaceF", u"\033 Fx", {u"x"}, 1, 0, ""},
-    EscCase{"twoIntermediates", u"\033#!8x", {u"x"}, 1, 0, ""},
-    EscCase{"designationWithIntermediate", u"\033(%5x\033$)Bz", {u"xz"}, 2, 0, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, EscCommands,
+    ::testing::Values(EscCase{"indexKeepsColumn", u"ab\033Dc", {u"ab", u"  c"}, 3, 1, ""},
+                      EscCase{"nextLine", u"ab\033Ec", {u"ab", u"c"}, 1, 1, ""},
+                      EscCase{"reverseIndexAtTopScrollsDown", u"ab\033Mc", {u"  c", u"ab"}, 3, 0, ""},
+                      EscCase{"reverseIndexMovesUp", u"\n\nab\033Mc", {u"", u"  c", u"ab"}, 3, 1, ""},
+                      EscCase{"saveRestore", u"ab\0337\r\ncd\0338e", {u"abe", u"cd"}, 3, 0, ""},
+                      EscCase{"atConsumesOneMore", u"\033@xy", {u"y"}, 1, 0, ""},
+                      EscCase{"identify", u"\033Z", {u""}, 0, 0, "\033[?1;2c"},
+                      EscCase{"gqRepliesAndWritesQ", u"\033GQ", {u"Q"}, 1, 0, "\033G0"},
+                      EscCase{"gOtherIsIgnored", u"\033GX", {u"X"}, 1, 0, ""},
+                      EscCase{"unknownFinalConsumedAlone", u"\033qab", {u"ab"}, 2, 0, ""},
+                      EscCase{"escAfterEscIsItsFinal", u"\033\033Dx", {u"Dx"}, 2, 0, ""},
+                      // Intermediate bytes are consumed through the final: nothing of them is shown.
+                      EscCase{"decaln", u"\033#8x", {u"x"}, 1, 0, ""},
+                      EscCase{"selectCharset", u"\033%Gx", {u"x"}, 1, 0, ""},
+                      EscCase{"spaceF", u"\033 Fx", {u"x"}, 1, 0, ""},
+                      EscCase{"twoIntermediates", u"\033#!8x", {u"x"}, 1, 0, ""},
+                      EscCase{"designationWithIntermediate", u"\033(%5x\033$)Bz", {u"xz"}, 2, 0, ""}));
 
 TEST(EscCommands, KeypadModeIsStored)
 {
@@ -99,20 +100,20 @@ class Vt52Commands : public ::testing::TestWithParam<EscCase> {};
 
 TEST_P(Vt52Commands, Act) { expectCase(GetParam(), true); }
 
-INSTANTIATE_TEST_SUITE_P(Table, Vt52Commands, ::testing::Values(
-    EscCase{"down", u"\033B\033Bx", {u"", u"", u"x"}, 1, 2, ""},
-    EscCase{"up", u"\n\n\033Ax", {u"", u"x"}, 1, 1, ""},
-    EscCase{"right", u"\033C\033Cx", {u"  x"}, 3, 0, ""},
-    EscCase{"left", u"abc\033D\033Dx", {u"axc"}, 2, 0, ""},
-    EscCase{"home", u"\n\nab\033Hx", {u"x", u"", u"ab"}, 1, 0, ""},
-    EscCase{"reverseIndex", u"ab\033Ix", {u"  x", u"ab"}, 3, 0, ""},
-    EscCase{"eraseDisplay", u"abc\ndef\033Hx\033J", {u"x", u""}, 1, 0, ""},
-    EscCase{"eraseLine", u"abcdef\r\033C\033K", {u"a"}, 1, 0, ""},
-    EscCase{"address", u"\033Y%(x", {u""}, 9, 4, ""},
-    EscCase{"addressBelowSpaceClamps", u"\033Y\x1f\x10x", {u""}, 19, 4, ""},
-    EscCase{"identify", u"\033Z", {u""}, 0, 0, "\033/Z"},
-    EscCase{"ansiSequencesAreNotRead", u"\033[2Jx", {u"2Jx"}, 3, 0, ""},
-    EscCase{"otherIgnored", u"\033Mx", {u"x"}, 1, 0, ""}));
+INSTANTIATE_TEST_SUITE_P(Table, Vt52Commands,
+                         ::testing::Values(EscCase{"down", u"\033B\033Bx", {u"", u"", u"x"}, 1, 2, ""},
+                                           EscCase{"up", u"\n\n\033Ax", {u"", u"x"}, 1, 1, ""},
+                                           EscCase{"right", u"\033C\033Cx", {u"  x"}, 3, 0, ""},
+                                           EscCase{"left", u"abc\033D\033Dx", {u"axc"}, 2, 0, ""},
+                                           EscCase{"home", u"\n\nab\033Hx", {u"x", u"", u"ab"}, 1, 0, ""},
+                                           EscCase{"reverseIndex", u"ab\033Ix", {u"  x", u"ab"}, 3, 0, ""},
+                                           EscCase{"eraseDisplay", u"abc\ndef\033Hx\033J", {u"x", u""}, 1, 0, ""},
+                                           EscCase{"eraseLine", u"abcdef\r\033C\033K", {u"a"}, 1, 0, ""},
+                                           EscCase{"address", u"\033Y%(x", {u""}, 9, 4, ""},
+                                           EscCase{"addressBelowSpaceClamps", u"\033Y\x1f\x10x", {u""}, 19, 4, ""},
+                                           EscCase{"identify", u"\033Z", {u""}, 0, 0, "\033/Z"},
+                                           EscCase{"ansiSequencesAreNotRead", u"\033[2Jx", {u"2Jx"}, 3, 0, ""},
+                                           EscCase{"otherIgnored", u"\033Mx", {u"x"}, 1, 0, ""}));
 
 TEST(Vt52Commands, AddressToRow5Column8)
 {

@@ -49,15 +49,16 @@ TEST_P(DecModes, SetResetToggleSaveRestore)
     EXPECT_EQ(p.t.modes & ~c.bit, others);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DecModes, ::testing::Values(
-    ModeCase{1, MODE_APP_CURSOR}, ModeCase{3, MODE_STORED3},
-    ModeCase{4, MODE_STORED4}, ModeCase{5, MODE_REVERSE_VIDEO}, ModeCase{6, MODE_STORED6},
-    ModeCase{7, MODE_STORED7}, ModeCase{9, MODE_MOUSE_X10}, ModeCase{25, MODE_CURSOR_VISIBLE},
-    ModeCase{35, MODE_STORED35}, ModeCase{40, MODE_STORED40}, ModeCase{47, MODE_ALTERNATE},
-    ModeCase{66, MODE_APP_KEYPAD}, ModeCase{67, MODE_BS_AS_DEL}, ModeCase{1000, MODE_MOUSE},
-    ModeCase{1001, MODE_MOUSE}, ModeCase{1002, MODE_MOUSE}, ModeCase{1003, MODE_MOUSE},
-    ModeCase{1010, MODE_SCROLL_ON_OUTPUT}, ModeCase{1011, MODE_SCROLL_ON_KEYPRESS},
-    ModeCase{1047, MODE_ALTERNATE}, ModeCase{1049, MODE_ALTERNATE}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, DecModes,
+    ::testing::Values(ModeCase{1, MODE_APP_CURSOR}, ModeCase{3, MODE_STORED3}, ModeCase{4, MODE_STORED4},
+                      ModeCase{5, MODE_REVERSE_VIDEO}, ModeCase{6, MODE_STORED6}, ModeCase{7, MODE_STORED7},
+                      ModeCase{9, MODE_MOUSE_X10}, ModeCase{25, MODE_CURSOR_VISIBLE}, ModeCase{35, MODE_STORED35},
+                      ModeCase{40, MODE_STORED40}, ModeCase{47, MODE_ALTERNATE}, ModeCase{66, MODE_APP_KEYPAD},
+                      ModeCase{67, MODE_BS_AS_DEL}, ModeCase{1000, MODE_MOUSE}, ModeCase{1001, MODE_MOUSE},
+                      ModeCase{1002, MODE_MOUSE}, ModeCase{1003, MODE_MOUSE}, ModeCase{1010, MODE_SCROLL_ON_OUTPUT},
+                      ModeCase{1011, MODE_SCROLL_ON_KEYPRESS}, ModeCase{1047, MODE_ALTERNATE},
+                      ModeCase{1049, MODE_ALTERNATE}));
 
 TEST(DecModes, ModeBitValues)
 {
@@ -87,8 +88,7 @@ TEST(DecModes, SeveralModesInOneSequence)
     p.feed(u"\033[?1;1000;25l");
     EXPECT_EQ(p.t.modes, uint32_t(MODE_SCROLL_ON_KEYPRESS));
     p.feed(u"\033[?1;1000;25t");
-    EXPECT_EQ(p.t.modes, uint32_t(MODE_SCROLL_ON_KEYPRESS | MODE_APP_CURSOR | MODE_MOUSE
-                                  | MODE_CURSOR_VISIBLE));
+    EXPECT_EQ(p.t.modes, uint32_t(MODE_SCROLL_ON_KEYPRESS | MODE_APP_CURSOR | MODE_MOUSE | MODE_CURSOR_VISIBLE));
 }
 
 TEST(DecModes, CursorVisibilityExamples)
@@ -173,9 +173,9 @@ TEST(SetMode, Operations)
         uint32_t bits;
         uint32_t after;
     } cases[] = {
-        {0x0, 'h', 0x41, 0x41},  {0x0, 's', 0x41, 0x41},  {0x41, 'l', 0x1, 0x40},
-        {0x41, 'r', 0x41, 0x0},  {0x0, 't', 0x41, 0x41},  {0x40, 't', 0x41, 0x0},
-        {0x41, 't', 0x41, 0x0},  {0x41, 'x', 0x41, 0x41}, {0x41, 'H', 0x2, 0x41},
+        {0x0, 'h', 0x41, 0x41}, {0x0, 's', 0x41, 0x41},  {0x41, 'l', 0x1, 0x40},
+        {0x41, 'r', 0x41, 0x0}, {0x0, 't', 0x41, 0x41},  {0x40, 't', 0x41, 0x0},
+        {0x41, 't', 0x41, 0x0}, {0x41, 'x', 0x41, 0x41}, {0x41, 'H', 0x2, 0x41},
     };
     for (const Case& c : cases) {
         Terminal t;
@@ -217,8 +217,8 @@ TEST_F(ResetTty, FullResetClearsModesAndScreens)
     p.t.resetTty(true, false);
     Terminal& t = p.t;
     EXPECT_EQ(t.currentScreen, &t.primaryScreen);
-    EXPECT_EQ(t.modes, uint32_t(MODE_CURSOR_VISIBLE | MODE_BS_AS_DEL | MODE_SCROLL_ON_OUTPUT
-                                | MODE_SCROLL_ON_KEYPRESS));
+    EXPECT_EQ(t.modes,
+              uint32_t(MODE_CURSOR_VISIBLE | MODE_BS_AS_DEL | MODE_SCROLL_ON_OUTPUT | MODE_SCROLL_ON_KEYPRESS));
     EXPECT_EQ(t.designatedSet, 0);
     for (Screen* s : {&t.primaryScreen, &t.alternateScreen}) {
         EXPECT_EQ(s->region_top, 0u);

@@ -28,29 +28,22 @@ TEST_P(Replies, AreByteExactInEveryOutputEncoding)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Replies, ::testing::Values(
-    ReplyCase{"enq", u"\x05", "\033[?1;2c"},
-    ReplyCase{"escZ", u"\033Z", "\033[?1;2c"},
-    ReplyCase{"da", u"\033[c", "\033[?1;2c"},
-    ReplyCase{"daZero", u"\033[0c", "\033[?1;2c"},
-    ReplyCase{"daAnyParameters", u"\033[5;6c", "\033[?1;2c"},
-    ReplyCase{"secondaryDa", u"\033[>c", "\033[>82;20027;0c"},
-    ReplyCase{"secondaryDaZero", u"\033[>0c", "\033[>82;20027;0c"},
-    ReplyCase{"privateDaIgnored", u"\033[?c", ""},
-    ReplyCase{"status", u"\033[5n", "\033[0n"},
-    ReplyCase{"cursorHome", u"\033[6n", "\033[1;1R"},
-    ReplyCase{"cursorPosition", u"\033[7;12H\033[6n", "\033[7;12R"},
-    ReplyCase{"cursorCorner", u"\033[99;99H\033[6n", "\033[24;80R"},
-    ReplyCase{"dsrEmpty", u"\033[n", ""},
-    ReplyCase{"dsrOther", u"\033[7n", ""},
-    ReplyCase{"notIconified", u"\033[11t", "\033[1t"},
-    ReplyCase{"position", u"\033[13t", "\033[3;0;0t"},
-    ReplyCase{"pixels", u"\033[14t", "\033[4;0;0t"},
-    ReplyCase{"cells", u"\033[18t", "\033[8;24;80t"},
-    ReplyCase{"otherWindowOp", u"\033[19t\033[t\033[21t", ""},
-    ReplyCase{"gq", u"\033GQ", "\033G0"},
-    ReplyCase{"vt52Identify", u"\033[?2h\033Z", "\033/Z"},
-    ReplyCase{"inOrder", u"\033[5n\x05\033[6n", "\033[0n\033[?1;2c\033[1;1R"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, Replies,
+    ::testing::Values(
+        ReplyCase{"enq", u"\x05", "\033[?1;2c"}, ReplyCase{"escZ", u"\033Z", "\033[?1;2c"},
+        ReplyCase{"da", u"\033[c", "\033[?1;2c"}, ReplyCase{"daZero", u"\033[0c", "\033[?1;2c"},
+        ReplyCase{"daAnyParameters", u"\033[5;6c", "\033[?1;2c"},
+        ReplyCase{"secondaryDa", u"\033[>c", "\033[>82;20027;0c"},
+        ReplyCase{"secondaryDaZero", u"\033[>0c", "\033[>82;20027;0c"}, ReplyCase{"privateDaIgnored", u"\033[?c", ""},
+        ReplyCase{"status", u"\033[5n", "\033[0n"}, ReplyCase{"cursorHome", u"\033[6n", "\033[1;1R"},
+        ReplyCase{"cursorPosition", u"\033[7;12H\033[6n", "\033[7;12R"},
+        ReplyCase{"cursorCorner", u"\033[99;99H\033[6n", "\033[24;80R"}, ReplyCase{"dsrEmpty", u"\033[n", ""},
+        ReplyCase{"dsrOther", u"\033[7n", ""}, ReplyCase{"notIconified", u"\033[11t", "\033[1t"},
+        ReplyCase{"position", u"\033[13t", "\033[3;0;0t"}, ReplyCase{"pixels", u"\033[14t", "\033[4;0;0t"},
+        ReplyCase{"cells", u"\033[18t", "\033[8;24;80t"}, ReplyCase{"otherWindowOp", u"\033[19t\033[t\033[21t", ""},
+        ReplyCase{"gq", u"\033GQ", "\033G0"}, ReplyCase{"vt52Identify", u"\033[?2h\033Z", "\033/Z"},
+        ReplyCase{"inOrder", u"\033[5n\x05\033[6n", "\033[0n\033[?1;2c\033[1;1R"}));
 
 TEST(Replies, CellsReportTheCurrentScreen)
 {
@@ -82,21 +75,22 @@ TEST_P(WindowOps, Request)
     EXPECT_EQ(p.replies(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WindowOps, ::testing::Values(
-    WindowCase{"resize", u"\033[8;30;100t", NOTIFY_RESIZE, (100u << 16) | 30u, 0},
-    WindowCase{"resizeLimits", u"\033[8;65535;1t", NOTIFY_RESIZE, (1u << 16) | 65535u, 0},
-    WindowCase{"resizeZeroRows", u"\033[8;0;100t", 0, 0, 0},
-    WindowCase{"resizeTooManyColumns", u"\033[8;30;65536t", 0, 0, 0},
-    WindowCase{"resizeNegative", u"\033[8;4294967295;100t", 0, 0, 0},
-    WindowCase{"resizeTwoParameters", u"\033[8;30t", 0, 0, 0},
-    WindowCase{"lastResizeWins", u"\033[8;30;100t\033[8;40;120t", NOTIFY_RESIZE, (120u << 16) | 40u, 0},
-    WindowCase{"move", u"\033[3;10;20t", NOTIFY_MOVE, 0, (10u << 16) | 20u},
-    WindowCase{"moveOrigin", u"\033[3;0;0t", NOTIFY_MOVE, 0, 0},
-    WindowCase{"moveLimits", u"\033[3;65535;65535t", NOTIFY_MOVE, 0, 0xFFFFFFFFu},
-    WindowCase{"moveOutOfRange", u"\033[3;65536;0t\033[3;0;4294967295t", 0, 0, 0},
-    WindowCase{"moveTwoParameters", u"\033[3;10t", 0, 0, 0},
-    WindowCase{"both", u"\033[3;1;2t\033[8;3;4t", NOTIFY_MOVE | NOTIFY_RESIZE, (4u << 16) | 3u,
-               (1u << 16) | 2u}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, WindowOps,
+    ::testing::Values(
+        WindowCase{"resize", u"\033[8;30;100t", NOTIFY_RESIZE, (100u << 16) | 30u, 0},
+        WindowCase{"resizeLimits", u"\033[8;65535;1t", NOTIFY_RESIZE, (1u << 16) | 65535u, 0},
+        WindowCase{"resizeZeroRows", u"\033[8;0;100t", 0, 0, 0},
+        WindowCase{"resizeTooManyColumns", u"\033[8;30;65536t", 0, 0, 0},
+        WindowCase{"resizeNegative", u"\033[8;4294967295;100t", 0, 0, 0},
+        WindowCase{"resizeTwoParameters", u"\033[8;30t", 0, 0, 0},
+        WindowCase{"lastResizeWins", u"\033[8;30;100t\033[8;40;120t", NOTIFY_RESIZE, (120u << 16) | 40u, 0},
+        WindowCase{"move", u"\033[3;10;20t", NOTIFY_MOVE, 0, (10u << 16) | 20u},
+        WindowCase{"moveOrigin", u"\033[3;0;0t", NOTIFY_MOVE, 0, 0},
+        WindowCase{"moveLimits", u"\033[3;65535;65535t", NOTIFY_MOVE, 0, 0xFFFFFFFFu},
+        WindowCase{"moveOutOfRange", u"\033[3;65536;0t\033[3;0;4294967295t", 0, 0, 0},
+        WindowCase{"moveTwoParameters", u"\033[3;10t", 0, 0, 0},
+        WindowCase{"both", u"\033[3;1;2t\033[8;3;4t", NOTIFY_MOVE | NOTIFY_RESIZE, (4u << 16) | 3u, (1u << 16) | 2u}));
 
 TEST(WindowOps, BitsAreForOneBatch)
 {

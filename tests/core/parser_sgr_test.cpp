@@ -40,42 +40,32 @@ TEST_P(Sgr, SetsTheWrittenAttributes)
     EXPECT_EQ(cell.bg, s.curBg);
 }
 
-constexpr uint16_t B = ATTR_BOLD, U = ATTR_UNDERLINE, K = ATTR_BLINK, R = ATTR_REVERSE, F = ATTR_FG,
-                   G = ATTR_BG;
+constexpr uint16_t B = ATTR_BOLD, U = ATTR_UNDERLINE, K = ATTR_BLINK, R = ATTR_REVERSE, F = ATTR_FG, G = ATTR_BG;
 
-INSTANTIATE_TEST_SUITE_P(Table, Sgr, ::testing::Values(
-    SgrCase{"emptyClears", u"1;4;5;7;31;42", u"", 0, 0, 0},
-    SgrCase{"zeroClears", u"1;4;5;7;31;42", u"0", 0, 0, 0},
-    SgrCase{"bold", u"", u"1", B, 0, 0},
-    SgrCase{"underline", u"", u"4", U, 0, 0},
-    SgrCase{"blink", u"", u"5", K, 0, 0},
-    SgrCase{"reverse", u"", u"7", R, 0, 0},
-    SgrCase{"allFour", u"", u"1;4;5;7", B | U | K | R, 0, 0},
-    SgrCase{"boldOff", u"1;4", u"22", U, 0, 0},
-    SgrCase{"underlineOff", u"1;4", u"24", B, 0, 0},
-    SgrCase{"blinkOff", u"5;7", u"25", R, 0, 0},
-    SgrCase{"reverseOff", u"5;7", u"27", K, 0, 0},
-    SgrCase{"foreground", u"", u"31", F, 1, 0},
-    SgrCase{"foreground37", u"", u"37", F, 7, 0},
-    SgrCase{"background", u"", u"40", G, 0, 0},
-    SgrCase{"background47", u"", u"47", G, 0, 7},
-    SgrCase{"brightForeground", u"", u"90", F, 8, 0},
-    SgrCase{"brightForegroundWithBold", u"1", u"91", B | F, 9, 0},
-    SgrCase{"brightBackground", u"", u"107", G, 0, 15},
-    SgrCase{"defaultForeground", u"31;41", u"39", G, 1, 1},
-    SgrCase{"defaultBackground", u"31;41", u"49", F, 1, 1},
-    SgrCase{"palette256", u"", u"38;5;196", F, 196, 0},
-    SgrCase{"palette256Background", u"", u"48;5;21", G, 0, 21},
-    SgrCase{"paletteLow8Bits", u"", u"38;5;300", F, 44, 0},
-    SgrCase{"paletteThenMore", u"", u"38;5;196;4", F | U, 196, 0},
-    // The direct-colour form is not understood: 38 is skipped, 2 and 3 are no SGR values and 1 is bold.
-    SgrCase{"directColourSkips38", u"", u"38;2;1;2;3", B, 0, 0},
-    SgrCase{"directBackgroundSkips48", u"", u"48;2;4;5;3", U | K, 0, 0},
-    SgrCase{"paletteWithoutIndex", u"", u"38;5", K, 0, 0},
-    SgrCase{"emptyParameterIsZero", u"", u"1;;4", U, 0, 0},
-    SgrCase{"beyond107Skipped", u"", u"108;1;255", B, 0, 0},
-    SgrCase{"negativeSkipped", u"", u"4294967295;4", U, 0, 0},
-    SgrCase{"unlistedIgnored", u"", u"2;3;8;9;21;53;1", B, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, Sgr,
+    ::testing::Values(
+        SgrCase{"emptyClears", u"1;4;5;7;31;42", u"", 0, 0, 0}, SgrCase{"zeroClears", u"1;4;5;7;31;42", u"0", 0, 0, 0},
+        SgrCase{"bold", u"", u"1", B, 0, 0}, SgrCase{"underline", u"", u"4", U, 0, 0},
+        SgrCase{"blink", u"", u"5", K, 0, 0}, SgrCase{"reverse", u"", u"7", R, 0, 0},
+        SgrCase{"allFour", u"", u"1;4;5;7", B | U | K | R, 0, 0}, SgrCase{"boldOff", u"1;4", u"22", U, 0, 0},
+        SgrCase{"underlineOff", u"1;4", u"24", B, 0, 0}, SgrCase{"blinkOff", u"5;7", u"25", R, 0, 0},
+        SgrCase{"reverseOff", u"5;7", u"27", K, 0, 0}, SgrCase{"foreground", u"", u"31", F, 1, 0},
+        SgrCase{"foreground37", u"", u"37", F, 7, 0}, SgrCase{"background", u"", u"40", G, 0, 0},
+        SgrCase{"background47", u"", u"47", G, 0, 7}, SgrCase{"brightForeground", u"", u"90", F, 8, 0},
+        SgrCase{"brightForegroundWithBold", u"1", u"91", B | F, 9, 0},
+        SgrCase{"brightBackground", u"", u"107", G, 0, 15}, SgrCase{"defaultForeground", u"31;41", u"39", G, 1, 1},
+        SgrCase{"defaultBackground", u"31;41", u"49", F, 1, 1}, SgrCase{"palette256", u"", u"38;5;196", F, 196, 0},
+        SgrCase{"palette256Background", u"", u"48;5;21", G, 0, 21},
+        SgrCase{"paletteLow8Bits", u"", u"38;5;300", F, 44, 0},
+        SgrCase{"paletteThenMore", u"", u"38;5;196;4", F | U, 196, 0},
+        // The direct-colour form is not understood: 38 is skipped, 2 and 3 are no SGR values and 1 is bold.
+        SgrCase{"directColourSkips38", u"", u"38;2;1;2;3", B, 0, 0},
+        SgrCase{"directBackgroundSkips48", u"", u"48;2;4;5;3", U | K, 0, 0},
+        SgrCase{"paletteWithoutIndex", u"", u"38;5", K, 0, 0}, SgrCase{"emptyParameterIsZero", u"", u"1;;4", U, 0, 0},
+        SgrCase{"beyond107Skipped", u"", u"108;1;255", B, 0, 0},
+        SgrCase{"negativeSkipped", u"", u"4294967295;4", U, 0, 0},
+        SgrCase{"unlistedIgnored", u"", u"2;3;8;9;21;53;1", B, 0, 0}));
 
 TEST(Sgr, ResetKeepsThePaletteIndices)
 {

@@ -24,12 +24,11 @@ struct Snapshot {
     bool operator==(const Snapshot& o) const
     {
         return primary == o.primary && alternate == o.alternate && cellAttrs == o.cellAttrs
-            && onAlternate == o.onAlternate && curX == o.curX && curY == o.curY
-            && savedX == o.savedX && savedY == o.savedY && regionTop == o.regionTop
-            && regionBtm == o.regionBtm && modes == o.modes && resize == o.resize && move == o.move
-            && attr == o.attr && fg == o.fg && bg == o.bg && designated == o.designated
-            && font == o.font && insert == o.insert && wrap == o.wrap && title == o.title
-            && written == o.written;
+               && onAlternate == o.onAlternate && curX == o.curX && curY == o.curY && savedX == o.savedX
+               && savedY == o.savedY && regionTop == o.regionTop && regionBtm == o.regionBtm && modes == o.modes
+               && resize == o.resize && move == o.move && attr == o.attr && fg == o.fg && bg == o.bg
+               && designated == o.designated && font == o.font && insert == o.insert && wrap == o.wrap
+               && title == o.title && written == o.written;
     }
 };
 
@@ -163,9 +162,9 @@ TEST(Batches, AnySplitGivesTheSameResult)
 // kMaxPendingItem code units; the rest of it is skipped as it arrives.
 struct LongCase {
     const char* name;
-    std::u16string head;    // the start of the sequence
-    char16_t filler;        // repeated well past the limit
-    std::u16string end;     // what finishes the sequence
+    std::u16string head; // the start of the sequence
+    char16_t filler;     // repeated well past the limit
+    std::u16string end;  // what finishes the sequence
 };
 
 std::ostream& operator<<(std::ostream& os, const LongCase& c) { return os << c.name; }
@@ -192,18 +191,18 @@ TEST_P(OverlongItem, IsDroppedAndWhatFollowsIsShownAtOnce)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, OverlongItem, ::testing::Values(
-    LongCase{"title", u"\033]2;", u't', u"\a"},
-    LongCase{"titleEscBackslash", u"\033]0;", u'x', u"\033\\"},
-    LongCase{"titleEscEscBackslash", u"\033]0;", u'x', u"\033\033\\"},
-    LongCase{"titleEndedByControl", u"\033]2;", u'x', u"\r"},
-    LongCase{"commandNumber", u"\033]", u'2', u";title\a"},
-    LongCase{"deviceControl", u"\033P", u'q', u"\x9c"},
-    LongCase{"parameters", u"\033[", u';', u"1m"},
-    LongCase{"digits", u"\033[?", u'9', u"h"},
-    LongCase{"intermediates", u"\033[1", u' ', u"q"},
-    LongCase{"escIntermediates", u"\033#", u' ', u"8"},
-    LongCase{"designationIntermediates", u"\033(", u'!', u"B"}));
+INSTANTIATE_TEST_SUITE_P(Table, OverlongItem,
+                         ::testing::Values(LongCase{"title", u"\033]2;", u't', u"\a"},
+                                           LongCase{"titleEscBackslash", u"\033]0;", u'x', u"\033\\"},
+                                           LongCase{"titleEscEscBackslash", u"\033]0;", u'x', u"\033\033\\"},
+                                           LongCase{"titleEndedByControl", u"\033]2;", u'x', u"\r"},
+                                           LongCase{"commandNumber", u"\033]", u'2', u";title\a"},
+                                           LongCase{"deviceControl", u"\033P", u'q', u"\x9c"},
+                                           LongCase{"parameters", u"\033[", u';', u"1m"},
+                                           LongCase{"digits", u"\033[?", u'9', u"h"},
+                                           LongCase{"intermediates", u"\033[1", u' ', u"q"},
+                                           LongCase{"escIntermediates", u"\033#", u' ', u"8"},
+                                           LongCase{"designationIntermediates", u"\033(", u'!', u"B"}));
 
 TEST(OverlongItem, DigitsThenAnotherCodeUnitShowIt)
 {

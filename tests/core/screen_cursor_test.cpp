@@ -144,35 +144,34 @@ TEST_P(ScreenMove, LandsWhereExpectedAndClearsThePendingWrap)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScreenMove,
-    ::testing::Values(
-        MoveCase{"setColClamps", 5, 3, [](Screen& s) { s.setCol(200); }, 79, 3},
-        MoveCase{"setColNegativeIsHuge", 5, 3, [](Screen& s) { s.setCol(uint32_t(-1)); }, 79, 3},
-        MoveCase{"setRowClamps", 5, 3, [](Screen& s) { s.setRow(99); }, 5, 23},
-        MoveCase{"setRowNegativeIsHuge", 5, 3, [](Screen& s) { s.setRow(uint32_t(-5)); }, 5, 23},
-        MoveCase{"moveColRight", 5, 3, [](Screen& s) { s.moveCol(10); }, 15, 3},
-        MoveCase{"moveColRightClamps", 5, 3, [](Screen& s) { s.moveCol(INT32_MAX); }, 79, 3},
-        MoveCase{"moveColLeft", 5, 3, [](Screen& s) { s.moveCol(-2); }, 3, 3},
-        MoveCase{"moveColLeftPastZero", 5, 3, [](Screen& s) { s.moveCol(-6); }, 0, 3},
-        MoveCase{"moveColMostNegative", 5, 3, [](Screen& s) { s.moveCol(INT32_MIN); }, 0, 3},
-        MoveCase{"moveRowDown", 5, 3, [](Screen& s) { s.moveRow(4); }, 5, 7},
-        MoveCase{"moveRowDownClamps", 5, 3, [](Screen& s) { s.moveRow(100); }, 5, 23},
-        MoveCase{"moveRowUpPastZero", 5, 3, [](Screen& s) { s.moveRow(-4); }, 5, 0},
-        MoveCase{"moveRowIgnoresRegion", 5, 3,
-                 [](Screen& s) {
-                     s.setRegion(2, 5);
-                     s.moveRow(10);
-                 },
-                 5, 13},
-        MoveCase{"tabFrom13", 13, 0, [](Screen& s) { s.tab(1); }, 16, 0},
-        MoveCase{"tabFromStop", 16, 0, [](Screen& s) { s.tab(1); }, 24, 0},
-        MoveCase{"tabTwice", 13, 0, [](Screen& s) { s.tab(2); }, 24, 0},
-        MoveCase{"tabNearEdge", 78, 0, [](Screen& s) { s.tab(1); }, 79, 0},
-        MoveCase{"tabHuge", 3, 0, [](Screen& s) { s.tab(INT32_MAX); }, 79, 0},
-        MoveCase{"backTabFrom13", 13, 0, [](Screen& s) { s.tab(-1); }, 8, 0},
-        MoveCase{"backTabTwiceFrom13", 13, 0, [](Screen& s) { s.tab(-2); }, 0, 0},
-        MoveCase{"backTabFromStop", 16, 0, [](Screen& s) { s.tab(-1); }, 8, 0},
-        MoveCase{"backTabPastZero", 13, 0, [](Screen& s) { s.tab(-5); }, 0, 0},
-        MoveCase{"backTabMostNegative", 13, 0, [](Screen& s) { s.tab(INT32_MIN); }, 0, 0}),
+    ::testing::Values(MoveCase{"setColClamps", 5, 3, [](Screen& s) { s.setCol(200); }, 79, 3},
+                      MoveCase{"setColNegativeIsHuge", 5, 3, [](Screen& s) { s.setCol(uint32_t(-1)); }, 79, 3},
+                      MoveCase{"setRowClamps", 5, 3, [](Screen& s) { s.setRow(99); }, 5, 23},
+                      MoveCase{"setRowNegativeIsHuge", 5, 3, [](Screen& s) { s.setRow(uint32_t(-5)); }, 5, 23},
+                      MoveCase{"moveColRight", 5, 3, [](Screen& s) { s.moveCol(10); }, 15, 3},
+                      MoveCase{"moveColRightClamps", 5, 3, [](Screen& s) { s.moveCol(INT32_MAX); }, 79, 3},
+                      MoveCase{"moveColLeft", 5, 3, [](Screen& s) { s.moveCol(-2); }, 3, 3},
+                      MoveCase{"moveColLeftPastZero", 5, 3, [](Screen& s) { s.moveCol(-6); }, 0, 3},
+                      MoveCase{"moveColMostNegative", 5, 3, [](Screen& s) { s.moveCol(INT32_MIN); }, 0, 3},
+                      MoveCase{"moveRowDown", 5, 3, [](Screen& s) { s.moveRow(4); }, 5, 7},
+                      MoveCase{"moveRowDownClamps", 5, 3, [](Screen& s) { s.moveRow(100); }, 5, 23},
+                      MoveCase{"moveRowUpPastZero", 5, 3, [](Screen& s) { s.moveRow(-4); }, 5, 0},
+                      MoveCase{"moveRowIgnoresRegion", 5, 3,
+                               [](Screen& s) {
+                                   s.setRegion(2, 5);
+                                   s.moveRow(10);
+                               },
+                               5, 13},
+                      MoveCase{"tabFrom13", 13, 0, [](Screen& s) { s.tab(1); }, 16, 0},
+                      MoveCase{"tabFromStop", 16, 0, [](Screen& s) { s.tab(1); }, 24, 0},
+                      MoveCase{"tabTwice", 13, 0, [](Screen& s) { s.tab(2); }, 24, 0},
+                      MoveCase{"tabNearEdge", 78, 0, [](Screen& s) { s.tab(1); }, 79, 0},
+                      MoveCase{"tabHuge", 3, 0, [](Screen& s) { s.tab(INT32_MAX); }, 79, 0},
+                      MoveCase{"backTabFrom13", 13, 0, [](Screen& s) { s.tab(-1); }, 8, 0},
+                      MoveCase{"backTabTwiceFrom13", 13, 0, [](Screen& s) { s.tab(-2); }, 0, 0},
+                      MoveCase{"backTabFromStop", 16, 0, [](Screen& s) { s.tab(-1); }, 8, 0},
+                      MoveCase{"backTabPastZero", 13, 0, [](Screen& s) { s.tab(-5); }, 0, 0},
+                      MoveCase{"backTabMostNegative", 13, 0, [](Screen& s) { s.tab(INT32_MIN); }, 0, 0}),
     [](const ::testing::TestParamInfo<MoveCase>& p) { return std::string(p.param.name); });
 
 TEST(ScreenCursor, ZeroMovesChangeNothingNotEvenThePendingWrap)

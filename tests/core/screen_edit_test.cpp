@@ -47,20 +47,19 @@ TEST_P(ScreenChars, EditTheCursorRow)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScreenChars,
-    ::testing::Values(
-        CharCase{"insertOne", 2, [](Screen& s) { s.insertChars(0); }, "ab cdefghi"},
-        CharCase{"insertThree", 2, [](Screen& s) { s.insertChars(3); }, "ab   cdefg"},
-        CharCase{"insertClamped", 2, [](Screen& s) { s.insertChars(uint32_t(-1)); }, "ab"},
-        CharCase{"insertAtLastColumn", 9, [](Screen& s) { s.insertChars(5); }, "abcdefghi"},
-        CharCase{"deleteOne", 2, [](Screen& s) { s.deleteChars(0); }, "abdefghij"},
-        CharCase{"deleteThree", 2, [](Screen& s) { s.deleteChars(3); }, "abfghij"},
-        CharCase{"deleteClamped", 2, [](Screen& s) { s.deleteChars(uint32_t(-1)); }, "ab"},
-        CharCase{"eraseOne", 2, [](Screen& s) { s.eraseChars(0); }, "ab defghij"},
-        CharCase{"eraseThree", 2, [](Screen& s) { s.eraseChars(3); }, "ab   fghij"},
-        CharCase{"eraseClamped", 7, [](Screen& s) { s.eraseChars(1000); }, "abcdefg"},
-        CharCase{"eraseLineToEnd", 4, [](Screen& s) { s.eraseLine(0); }, "abcd"},
-        CharCase{"eraseLineToCursor", 4, [](Screen& s) { s.eraseLine(1); }, "     fghij"},
-        CharCase{"eraseLineAll", 4, [](Screen& s) { s.eraseLine(2); }, ""}),
+    ::testing::Values(CharCase{"insertOne", 2, [](Screen& s) { s.insertChars(0); }, "ab cdefghi"},
+                      CharCase{"insertThree", 2, [](Screen& s) { s.insertChars(3); }, "ab   cdefg"},
+                      CharCase{"insertClamped", 2, [](Screen& s) { s.insertChars(uint32_t(-1)); }, "ab"},
+                      CharCase{"insertAtLastColumn", 9, [](Screen& s) { s.insertChars(5); }, "abcdefghi"},
+                      CharCase{"deleteOne", 2, [](Screen& s) { s.deleteChars(0); }, "abdefghij"},
+                      CharCase{"deleteThree", 2, [](Screen& s) { s.deleteChars(3); }, "abfghij"},
+                      CharCase{"deleteClamped", 2, [](Screen& s) { s.deleteChars(uint32_t(-1)); }, "ab"},
+                      CharCase{"eraseOne", 2, [](Screen& s) { s.eraseChars(0); }, "ab defghij"},
+                      CharCase{"eraseThree", 2, [](Screen& s) { s.eraseChars(3); }, "ab   fghij"},
+                      CharCase{"eraseClamped", 7, [](Screen& s) { s.eraseChars(1000); }, "abcdefg"},
+                      CharCase{"eraseLineToEnd", 4, [](Screen& s) { s.eraseLine(0); }, "abcd"},
+                      CharCase{"eraseLineToCursor", 4, [](Screen& s) { s.eraseLine(1); }, "     fghij"},
+                      CharCase{"eraseLineAll", 4, [](Screen& s) { s.eraseLine(2); }, ""}),
     [](const ::testing::TestParamInfo<CharCase>& p) { return std::string(p.param.name); });
 
 TEST(ScreenErase, UnknownModeChangesNothingNotEvenThePendingWrap)

@@ -241,7 +241,8 @@ TEST(ScreenLines, DumpNamesLinesOutsideTheList)
     s.sel_btmLine = nullptr;
     s.sel_btmX = 1;
     std::string dump = dumpText(s);
-    EXPECT_NE(dump.find("curLine = -2 (global curY=0)\nERR: curLine == NULL\nERR: curLine != curY\n"), std::string::npos);
+    EXPECT_NE(dump.find("curLine = -2 (global curY=0)\nERR: curLine == NULL\nERR: curLine != curY\n"),
+              std::string::npos);
     EXPECT_NE(dump.find("sel_top line=-2, X=0\nsel_btm line=-1, X=1\n"
                         "ERR: sel_topLine == NULL\nERR: sel_btmLine == NULL\n"),
               std::string::npos);

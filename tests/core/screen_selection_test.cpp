@@ -243,22 +243,19 @@ TEST_P(ScreenTouch, ClearsOnlyWhenTheChangeMeetsTheSelection)
     EXPECT_SOUND(s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ScreenTouch,
-                         ::testing::Values(TouchCase{"oneLineBefore", true, 1, 0, 2, false},
-                                           TouchCase{"oneLineAtStart", true, 1, 2, 3, true},
-                                           TouchCase{"oneLineAtEnd", true, 1, 6, 6, true},
-                                           TouchCase{"oneLineAfter", true, 1, 7, 9, false},
-                                           TouchCase{"oneLineWholeLine", true, 1, 0, kWholeLine, true},
-                                           TouchCase{"oneLineOtherRow", true, 2, 0, kWholeLine, false},
-                                           TouchCase{"topBeforeStart", false, 1, 0, 4, false},
-                                           TouchCase{"topAtStart", false, 1, 0, 5, true},
-                                           TouchCase{"topPastStart", false, 1, 8, 9, true},
-                                           TouchCase{"bottomPastEnd", false, 3, 4, 9, false},
-                                           TouchCase{"bottomAtEnd", false, 3, 3, 9, true},
-                                           TouchCase{"inner", false, 2, 9, 9, true},
-                                           TouchCase{"above", false, 0, 0, kWholeLine, false},
-                                           TouchCase{"below", false, 4, 0, kWholeLine, false}),
-                         [](const ::testing::TestParamInfo<TouchCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScreenTouch,
+    ::testing::Values(TouchCase{"oneLineBefore", true, 1, 0, 2, false},
+                      TouchCase{"oneLineAtStart", true, 1, 2, 3, true}, TouchCase{"oneLineAtEnd", true, 1, 6, 6, true},
+                      TouchCase{"oneLineAfter", true, 1, 7, 9, false},
+                      TouchCase{"oneLineWholeLine", true, 1, 0, kWholeLine, true},
+                      TouchCase{"oneLineOtherRow", true, 2, 0, kWholeLine, false},
+                      TouchCase{"topBeforeStart", false, 1, 0, 4, false}, TouchCase{"topAtStart", false, 1, 0, 5, true},
+                      TouchCase{"topPastStart", false, 1, 8, 9, true},
+                      TouchCase{"bottomPastEnd", false, 3, 4, 9, false}, TouchCase{"bottomAtEnd", false, 3, 3, 9, true},
+                      TouchCase{"inner", false, 2, 9, 9, true}, TouchCase{"above", false, 0, 0, kWholeLine, false},
+                      TouchCase{"below", false, 4, 0, kWholeLine, false}),
+    [](const ::testing::TestParamInfo<TouchCase>& p) { return std::string(p.param.name); });
 
 TEST(ScreenTouchByEdits, WritingIntoTheSelectionEndsItWritingBesideItDoesNot)
 {

@@ -63,8 +63,7 @@ TEST_F(SessionTest, TypedCommandAndItsOutputReachTheScreen)
     auto tty = start({"/bin/sh"}, n);
     // The shell's own prompt may come before or after the echo of what was typed.
     type(*tty, u"echo one; echo tw''o\n");
-    EXPECT_TRUE(eventually([&] { return pageText(*tty).find("one\ntwo\n") != std::string::npos; }))
-        << pageText(*tty);
+    EXPECT_TRUE(eventually([&] { return pageText(*tty).find("one\ntwo\n") != std::string::npos; })) << pageText(*tty);
     type(*tty, u"exit\n");
     EXPECT_TRUE(n.waitEnded());
     std::vector<uint32_t> m = n.messages();
@@ -227,8 +226,8 @@ TEST_F(SessionTest, EmptyShellVariableFallsBackToThePasswordEntry)
     struct passwd* pw = getpwuid(getuid());
     std::string expected = pw && pw->pw_shell && *pw->pw_shell ? pw->pw_shell : "/bin/sh";
     // An account without an interactive shell (nologin, false) has nothing to run the check with.
-    if (access(expected.c_str(), X_OK) != 0 || expected.find("nologin") != std::string::npos ||
-        (expected.size() >= 5 && expected.compare(expected.size() - 5, 5, "false") == 0))
+    if (access(expected.c_str(), X_OK) != 0 || expected.find("nologin") != std::string::npos
+        || (expected.size() >= 5 && expected.compare(expected.size() - 5, 5, "false") == 0))
         GTEST_SKIP() << expected;
     const char* old = getenv("SHELL");
     std::string saved = old ? old : "";

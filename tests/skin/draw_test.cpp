@@ -11,13 +11,15 @@ using Bytes = std::vector<std::uint8_t>;
 
 // A part whose pixel (x, y) is (blue x, green y, red 9, alpha a), so every drawn pixel tells
 // which part pixel it came from.
-SkinPart coordinatePart(std::uint32_t w, std::uint32_t h, std::uint8_t mode, std::uint8_t alpha = 200) {
+SkinPart coordinatePart(std::uint32_t w, std::uint32_t h, std::uint8_t mode, std::uint8_t alpha = 200)
+{
     SkinPart part;
     part.width = w;
     part.height = h;
     for (PartStateImage& s : part.state) {
         for (std::uint32_t y = 0; y < h; ++y)
-            for (std::uint32_t x = 0; x < w; ++x) s.pixels.insert(s.pixels.end(), {std::uint8_t(x), std::uint8_t(y), 9, alpha});
+            for (std::uint32_t x = 0; x < w; ++x)
+                s.pixels.insert(s.pixels.end(), {std::uint8_t(x), std::uint8_t(y), 9, alpha});
         s.tileMode = mode;
     }
     return part;
@@ -29,7 +31,8 @@ struct Frame {
     Bytes storage;
     FrameBuffer fb;
 
-    Frame(std::uint32_t w, std::uint32_t h) : storage(std::size_t(w) * h * 4 + kGuard, 0xEE) {
+    Frame(std::uint32_t w, std::uint32_t h) : storage(std::size_t(w) * h * 4 + kGuard, 0xEE)
+    {
         for (std::size_t i = 0; i < std::size_t(w) * h; ++i) {
             storage[i * 4] = 1;
             storage[i * 4 + 1] = 2;
@@ -41,24 +44,31 @@ struct Frame {
         fb.height = h;
     }
     std::uint8_t* at(std::uint32_t x, std::uint32_t y) { return storage.data() + (std::size_t(y) * fb.width + x) * 4; }
-    bool untouched(std::uint32_t x, std::uint32_t y) {
+    bool untouched(std::uint32_t x, std::uint32_t y)
+    {
         const std::uint8_t* p = at(x, y);
         return p[0] == 1 && p[1] == 2 && p[2] == 3 && p[3] == 255;
     }
-    bool guardIntact() const {
+    bool guardIntact() const
+    {
         for (std::size_t i = storage.size() - kGuard; i < storage.size(); ++i)
-            if (storage[i] != 0xEE) return false;
+            if (storage[i] != 0xEE)
+                return false;
         return true;
     }
     // Part columns drawn along row y from x0, as digits; "." for an untouched pixel.
-    std::string columns(std::uint32_t y, std::uint32_t x0 = 0) {
+    std::string columns(std::uint32_t y, std::uint32_t x0 = 0)
+    {
         std::string s;
-        for (std::uint32_t x = x0; x < fb.width; ++x) s += untouched(x, y) ? '.' : char('0' + at(x, y)[0]);
+        for (std::uint32_t x = x0; x < fb.width; ++x)
+            s += untouched(x, y) ? '.' : char('0' + at(x, y)[0]);
         return s;
     }
-    std::string rows(std::uint32_t x, std::uint32_t y0 = 0) {
+    std::string rows(std::uint32_t x, std::uint32_t y0 = 0)
+    {
         std::string s;
-        for (std::uint32_t y = y0; y < fb.height; ++y) s += untouched(x, y) ? '.' : char('0' + at(x, y)[1]);
+        for (std::uint32_t y = y0; y < fb.height; ++y)
+            s += untouched(x, y) ? '.' : char('0' + at(x, y)[1]);
         return s;
     }
 };
@@ -72,7 +82,8 @@ struct MapCase {
 
 class IndexMap : public testing::TestWithParam<MapCase> {};
 
-TEST_P(IndexMap, Columns) {
+TEST_P(IndexMap, Columns)
+{
     const MapCase& c = GetParam();
     SkinPart part = coordinatePart(c.partSize, 1, c.repeat ? RepeatX : 0);
     Frame frame(c.length, 1);
@@ -81,7 +92,8 @@ TEST_P(IndexMap, Columns) {
     EXPECT_EQ(frame.columns(0), c.expected);
 }
 
-TEST_P(IndexMap, Rows) {
+TEST_P(IndexMap, Rows)
+{
     const MapCase& c = GetParam();
     SkinPart part = coordinatePart(1, c.partSize, c.repeat ? RepeatY : 0);
     Frame frame(1, c.length);
@@ -95,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Maps, IndexMap,
                                          MapCase{4, 2, false, "02"}, MapCase{4, 2, true, "01"},
                                          MapCase{5, 5, false, "01234"}, MapCase{1, 4, false, "0000"}));
 
-TEST(DrawPart, CopyModeCopiesAllFourBytes) {
+TEST(DrawPart, CopyModeCopiesAllFourBytes)
+{
     SkinPart part = coordinatePart(2, 2, 0, 100);
     Frame frame(4, 4);
     DrawRect rect{1, 1, 2, 2};
@@ -106,7 +119,8 @@ TEST(DrawPart, CopyModeCopiesAllFourBytes) {
     EXPECT_TRUE(frame.untouched(1, 3));
 }
 
-TEST(DrawPart, LeftAndTopOverhangShortenTheRectangleAndRefitThePart) {
+TEST(DrawPart, LeftAndTopOverhangShortenTheRectangleAndRefitThePart)
+{
     SkinPart part = coordinatePart(7, 7, 0);
     Frame frame(12, 12);
     DrawRect rect{-3, -2, 10, 9};
@@ -126,17 +140,20 @@ TEST(DrawPart, LeftAndTopOverhangShortenTheRectangleAndRefitThePart) {
     EXPECT_EQ(other.columns(0), "0120120.");
 }
 
-TEST(DrawPart, RectangleWhollyLeftOrAboveOrEmptyDrawsNothing) {
+TEST(DrawPart, RectangleWhollyLeftOrAboveOrEmptyDrawsNothing)
+{
     SkinPart part = coordinatePart(2, 2, 0);
     const DrawRect rects[] = {{-5, 0, 5, 2}, {-6, 0, 5, 2}, {0, -2, 2, 2}, {0, 0, 0, 2}, {0, 0, 2, 0}};
     for (DrawRect rect : rects) {
         Frame frame(4, 4);
         drawPart(frame.fb, rect, part, Active, false);
-        for (std::uint32_t y = 0; y < 4; ++y) EXPECT_EQ(frame.columns(y), "....");
+        for (std::uint32_t y = 0; y < 4; ++y)
+            EXPECT_EQ(frame.columns(y), "....");
     }
 }
 
-TEST(DrawPart, BehindModeKeepsWhatGdiDrew) {
+TEST(DrawPart, BehindModeKeepsWhatGdiDrew)
+{
     SkinPart part = coordinatePart(3, 1, RepeatX, 180);
     Frame frame(3, 1);
     // GDI wrote colour (40, 50, 60) with alpha 0 into the middle pixel of an opaque fill.
@@ -152,7 +169,8 @@ TEST(DrawPart, BehindModeKeepsWhatGdiDrew) {
     EXPECT_EQ(Bytes(frame.at(2, 0), frame.at(2, 0) + 4), (Bytes{2, 0, 9, 180}));
 }
 
-TEST(DrawPart, RightAndBottomOverhangAreCutOff) {
+TEST(DrawPart, RightAndBottomOverhangAreCutOff)
+{
     SkinPart part = coordinatePart(4, 4, 0);
     Frame frame(5, 3);
     DrawRect rect{3, 1, 4, 4};
@@ -164,8 +182,11 @@ TEST(DrawPart, RightAndBottomOverhangAreCutOff) {
     EXPECT_EQ(frame.columns(0), ".....");
 
     // Far outside, or enormous: still nothing outside the buffer.
-    const DrawRect wild[] = {{5, 0, 3, 3}, {0, 3, 3, 3}, {INT32_MAX, INT32_MAX, 0xFFFFFFFFu, 0xFFFFFFFFu},
-                             {-7, -7, 0xFFFFFFFFu, 0xFFFFFFFFu}, {INT32_MIN, INT32_MIN, 0xFFFFFFFFu, 0xFFFFFFFFu}};
+    const DrawRect wild[] = {{5, 0, 3, 3},
+                             {0, 3, 3, 3},
+                             {INT32_MAX, INT32_MAX, 0xFFFFFFFFu, 0xFFFFFFFFu},
+                             {-7, -7, 0xFFFFFFFFu, 0xFFFFFFFFu},
+                             {INT32_MIN, INT32_MIN, 0xFFFFFFFFu, 0xFFFFFFFFu}};
     for (DrawRect r : wild) {
         Frame f(5, 3);
         drawPart(f.fb, r, part, Push, false);
@@ -173,7 +194,8 @@ TEST(DrawPart, RightAndBottomOverhangAreCutOff) {
     }
 }
 
-TEST(DrawPart, NothingToDrawFrom) {
+TEST(DrawPart, NothingToDrawFrom)
+{
     Frame frame(2, 2);
     DrawRect rect{0, 0, 2, 2};
     SkinPart empty;
@@ -187,5 +209,5 @@ TEST(DrawPart, NothingToDrawFrom) {
     drawPart(none, rect, noPush, Active, false);
 }
 
-}  // namespace
-}  // namespace vorn
+} // namespace
+} // namespace vorn

@@ -12,7 +12,8 @@ using test::Bytes;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
-TEST(ReadWholeFile, ReadsEveryByteAndAddsATerminatingZero) {
+TEST(ReadWholeFile, ReadsEveryByteAndAddsATerminatingZero)
+{
     test::TempDir dir;
     const std::string path = dir.write("f.bin", Bytes{'a', 0, 'b', 0xff});
     std::vector<std::uint8_t> buffer;
@@ -24,7 +25,8 @@ TEST(ReadWholeFile, ReadsEveryByteAndAddsATerminatingZero) {
     EXPECT_EQ(buffer, (Bytes{'a', 0, 'b', 0xff, 0}));
 }
 
-TEST(ReadWholeFile, FailuresPrintOneMessageAndLeaveNothing) {
+TEST(ReadWholeFile, FailuresPrintOneMessageAndLeaveNothing)
+{
     test::TempDir dir;
     const std::string empty = dir.write("empty", Bytes{});
     const std::string missing = dir.path() + "/missing";
@@ -46,7 +48,8 @@ TEST(ReadWholeFile, FailuresPrintOneMessageAndLeaveNothing) {
     }
 }
 
-TEST(ReadWholeFile, ADirectoryFailsCleanly) {
+TEST(ReadWholeFile, ADirectoryFailsCleanly)
+{
     test::TempDir dir;
     std::vector<std::uint8_t> buffer;
     std::size_t length = 0;
@@ -58,5 +61,5 @@ TEST(ReadWholeFile, ADirectoryFailsCleanly) {
     EXPECT_TRUE(buffer.empty());
 }
 
-}  // namespace
-}  // namespace vorn
+} // namespace
+} // namespace vorn

@@ -21,16 +21,20 @@ using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
 // A 4 x 4 opaque image of one colour, so a loaded skin tells which image it came from.
-Bytes solidPng(std::uint8_t red) {
+Bytes solidPng(std::uint8_t red)
+{
     Bytes rgba;
-    for (int i = 0; i < 16; ++i) rgba.insert(rgba.end(), {red, 0, 0, 255});
+    for (int i = 0; i < 16; ++i)
+        rgba.insert(rgba.end(), {red, 0, 0, 255});
     return test::makeRgbaPng(4, 4, rgba);
 }
 
 // A complete definition: every part's active state, 2 x 2 from the named image.
-std::string fullDefinition(const std::string& image) {
+std::string fullDefinition(const std::string& image)
+{
     std::string text = "image: " + image + ";\r\n";
-    for (const char* name : kPartNames) text += std::string(name) + ".active: 1 1 2 2;\r\n";
+    for (const char* name : kPartNames)
+        text += std::string(name) + ".active: 1 1 2 2;\r\n";
     return text;
 }
 
@@ -38,25 +42,29 @@ std::string fullDefinition(const std::string& image) {
 // built-in skin.
 int menuRed(const Skin& skin) { return skin[PartId::Menu].state[Active].pixels[2]; }
 
-bool isBuiltin(const Skin& skin) {
+bool isBuiltin(const Skin& skin)
+{
     return isSkinComplete(skin) && skin[PartId::CaptionCenter].height == 15 && skin[PartId::Min].width == 12;
 }
 
 class LoadSkin : public testing::Test {
 protected:
-    void TearDown() override {
+    void TearDown() override
+    {
         clearSkin(skin);
         if (!savedCwd.empty()) {
             EXPECT_EQ(chdir(savedCwd.c_str()), 0);
         }
     }
-    bool load(const char* path) {
+    bool load(const char* path)
+    {
         CaptureStderr();
         const bool ok = loadSkin(skin, path);
         messages = GetCapturedStderr();
         return ok;
     }
-    void enter(const std::string& where) {
+    void enter(const std::string& where)
+    {
         char cwd[4096];
         ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
         savedCwd = cwd;
@@ -69,7 +77,8 @@ protected:
     std::string savedCwd;
 };
 
-TEST_F(LoadSkin, ImagesResolveAgainstTheDefinitionsDirectory) {
+TEST_F(LoadSkin, ImagesResolveAgainstTheDefinitionsDirectory)
+{
     dir.write("skins/a.txt", fullDefinition("b.png"));
     dir.write("skins/b.png", solidPng(200));
     dir.write("b.png", solidPng(100));
@@ -80,7 +89,8 @@ TEST_F(LoadSkin, ImagesResolveAgainstTheDefinitionsDirectory) {
     EXPECT_TRUE(isSkinComplete(skin));
 }
 
-TEST_F(LoadSkin, PathWithoutSeparatorUsesTheCurrentDirectory) {
+TEST_F(LoadSkin, PathWithoutSeparatorUsesTheCurrentDirectory)
+{
     dir.write("a.txt", fullDefinition("b.png"));
     dir.write("b.png", solidPng(200));
     enter(dir.path());
@@ -88,7 +98,8 @@ TEST_F(LoadSkin, PathWithoutSeparatorUsesTheCurrentDirectory) {
     EXPECT_EQ(menuRed(skin), 200);
 }
 
-TEST_F(LoadSkin, BackslashSeparatesTooAndTheLaterSeparatorWins) {
+TEST_F(LoadSkin, BackslashSeparatesTooAndTheLaterSeparatorWins)
+{
     // "D:\skins\a.txt" names a file in the current directory here; its directory part is
     // "D:\skins", so b.png is looked up as "D:\skins/b.png".
     dir.write("D:\\skins\\a.txt", fullDefinition("b.png"));
@@ -102,7 +113,8 @@ TEST_F(LoadSkin, BackslashSeparatesTooAndTheLaterSeparatorWins) {
     ASSERT_TRUE(load("x\\y/a.txt")) << messages;
 }
 
-TEST_F(LoadSkin, FallsBackToTheBuiltinSkin) {
+TEST_F(LoadSkin, FallsBackToTheBuiltinSkin)
+{
     const std::string missing = dir.path() + "/missing.txt";
     const std::string empty = dir.write("empty.txt", std::string());
     const std::string broken = dir.write("broken.txt", "image: b.png;\r\nmenu.active 0 0 1 1 tile;\r\n");
@@ -132,7 +144,8 @@ TEST_F(LoadSkin, FallsBackToTheBuiltinSkin) {
     }
 }
 
-TEST_F(LoadSkin, ReplacesWhatTheSkinHeldBefore) {
+TEST_F(LoadSkin, ReplacesWhatTheSkinHeldBefore)
+{
     dir.write("a.txt", fullDefinition("b.png"));
     dir.write("b.png", solidPng(200));
     ASSERT_TRUE(load(nullptr));
@@ -141,7 +154,8 @@ TEST_F(LoadSkin, ReplacesWhatTheSkinHeldBefore) {
     EXPECT_EQ(menuRed(skin), 200);
 }
 
-TEST_F(LoadSkin, BuiltinSkinHasTheDefaultGeometry) {
+TEST_F(LoadSkin, BuiltinSkinHasTheDefaultGeometry)
+{
     ASSERT_TRUE(load(nullptr));
     EXPECT_EQ(messages, "");
     ASSERT_TRUE(isSkinComplete(skin));
@@ -149,12 +163,23 @@ TEST_F(LoadSkin, BuiltinSkinHasTheDefaultGeometry) {
         PartId id;
         std::uint32_t width, height;
     } sizes[] = {
-        {PartId::Background, 128, 90},      {PartId::Menu, 15, 15},          {PartId::CaptionLeft, 1, 15},
-        {PartId::CaptionCenter, 1, 15},     {PartId::CaptionRight, 1, 15},   {PartId::Min, 12, 15},
-        {PartId::Max, 12, 15},              {PartId::Close, 15, 15},         {PartId::FrameRightCenter, 3, 1},
-        {PartId::FrameBottomCenter, 1, 3},  {PartId::FrameLeftCenter, 3, 1}, {PartId::FrameBottomLeft, 3, 3},
-        {PartId::VscrollUp, 10, 10},        {PartId::VscrollDown, 10, 10},   {PartId::VscrollBarTop, 10, 2},
-        {PartId::VscrollBarCenter, 10, 1},  {PartId::VscrollBarBottom, 10, 2},
+        {PartId::Background, 128, 90},
+        {PartId::Menu, 15, 15},
+        {PartId::CaptionLeft, 1, 15},
+        {PartId::CaptionCenter, 1, 15},
+        {PartId::CaptionRight, 1, 15},
+        {PartId::Min, 12, 15},
+        {PartId::Max, 12, 15},
+        {PartId::Close, 15, 15},
+        {PartId::FrameRightCenter, 3, 1},
+        {PartId::FrameBottomCenter, 1, 3},
+        {PartId::FrameLeftCenter, 3, 1},
+        {PartId::FrameBottomLeft, 3, 3},
+        {PartId::VscrollUp, 10, 10},
+        {PartId::VscrollDown, 10, 10},
+        {PartId::VscrollBarTop, 10, 2},
+        {PartId::VscrollBarCenter, 10, 1},
+        {PartId::VscrollBarBottom, 10, 2},
         {PartId::VscrollBackground, 10, 1},
     };
     for (const Size& s : sizes) {
@@ -168,10 +193,12 @@ TEST_F(LoadSkin, BuiltinSkinHasTheDefaultGeometry) {
     EXPECT_NE(skin[PartId::Close].state[Push].pixels, skin[PartId::Close].state[Active].pixels);
     EXPECT_NE(skin[PartId::Close].state[Inactive].pixels, skin[PartId::Close].state[Active].pixels);
     for (int i = 1; i < kPartCount; ++i)
-        for (const PartStateImage& s : skin.parts[i].state) EXPECT_EQ(s.tileMode, RepeatX | RepeatY) << i;
+        for (const PartStateImage& s : skin.parts[i].state)
+            EXPECT_EQ(s.tileMode, RepeatX | RepeatY) << i;
 }
 
-TEST_F(LoadSkin, BuiltinBackgroundIsALightSeeThroughTexture) {
+TEST_F(LoadSkin, BuiltinBackgroundIsALightSeeThroughTexture)
+{
     ASSERT_TRUE(load(nullptr));
     const Bytes& px = skin[PartId::Background].state[Active].pixels;
     std::uint8_t lo = 255, hi = 0;
@@ -189,7 +216,8 @@ TEST_F(LoadSkin, BuiltinBackgroundIsALightSeeThroughTexture) {
     EXPECT_LT(lo, hi);
 }
 
-TEST_F(LoadSkin, BuiltinFramePixelsAreMostlyAtAlpha230) {
+TEST_F(LoadSkin, BuiltinFramePixelsAreMostlyAtAlpha230)
+{
     ASSERT_TRUE(load(nullptr));
     std::size_t at230 = 0, total = 0;
     for (int i = 1; i <= 16; ++i) {
@@ -210,43 +238,70 @@ struct Row {
 };
 const Row kBuiltin[] = {
     {"background.active", 0, 38, 128, 90},
-    {"menu.active", 0, 0, 15, 15},  {"caption-left.active", 15, 0, 1, 15},
-    {"caption-center.active", 15, 0, 1, 15}, {"caption-right.active", 15, 0, 1, 15},
-    {"min.active", 16, 0, 12, 15}, {"max.active", 28, 0, 12, 15}, {"close.active", 40, 0, 15, 15},
-    {"frame-right-top.active", 52, 15, 3, 1}, {"frame-right-center.active", 52, 15, 3, 1},
-    {"frame-right-bottom.active", 52, 15, 3, 1}, {"frame-bottom-right.active", 52, 16, 3, 3},
-    {"frame-bottom-center.active", 4, 16, 1, 3}, {"frame-bottom-left.active", 0, 16, 3, 3},
-    {"frame-left-bottom.active", 0, 15, 3, 1}, {"frame-left-center.active", 0, 15, 3, 1},
+    {"menu.active", 0, 0, 15, 15},
+    {"caption-left.active", 15, 0, 1, 15},
+    {"caption-center.active", 15, 0, 1, 15},
+    {"caption-right.active", 15, 0, 1, 15},
+    {"min.active", 16, 0, 12, 15},
+    {"max.active", 28, 0, 12, 15},
+    {"close.active", 40, 0, 15, 15},
+    {"frame-right-top.active", 52, 15, 3, 1},
+    {"frame-right-center.active", 52, 15, 3, 1},
+    {"frame-right-bottom.active", 52, 15, 3, 1},
+    {"frame-bottom-right.active", 52, 16, 3, 3},
+    {"frame-bottom-center.active", 4, 16, 1, 3},
+    {"frame-bottom-left.active", 0, 16, 3, 3},
+    {"frame-left-bottom.active", 0, 15, 3, 1},
+    {"frame-left-center.active", 0, 15, 3, 1},
     {"frame-left-top.active", 0, 15, 3, 1},
-    {"menu.inactive", 55, 0, 15, 15}, {"caption-left.inactive", 70, 0, 1, 15},
-    {"caption-center.inactive", 70, 0, 1, 15}, {"caption-right.inactive", 70, 0, 1, 15},
-    {"min.inactive", 71, 0, 12, 15}, {"max.inactive", 83, 0, 12, 15}, {"close.inactive", 95, 0, 15, 15},
-    {"frame-right-top.inactive", 107, 15, 3, 1}, {"frame-right-center.inactive", 107, 15, 3, 1},
-    {"frame-right-bottom.inactive", 107, 15, 3, 1}, {"frame-bottom-right.inactive", 107, 16, 3, 3},
-    {"frame-bottom-center.inactive", 59, 16, 1, 3}, {"frame-bottom-left.inactive", 55, 16, 3, 3},
-    {"frame-left-bottom.inactive", 55, 15, 3, 1}, {"frame-left-center.inactive", 55, 15, 3, 1},
+    {"menu.inactive", 55, 0, 15, 15},
+    {"caption-left.inactive", 70, 0, 1, 15},
+    {"caption-center.inactive", 70, 0, 1, 15},
+    {"caption-right.inactive", 70, 0, 1, 15},
+    {"min.inactive", 71, 0, 12, 15},
+    {"max.inactive", 83, 0, 12, 15},
+    {"close.inactive", 95, 0, 15, 15},
+    {"frame-right-top.inactive", 107, 15, 3, 1},
+    {"frame-right-center.inactive", 107, 15, 3, 1},
+    {"frame-right-bottom.inactive", 107, 15, 3, 1},
+    {"frame-bottom-right.inactive", 107, 16, 3, 3},
+    {"frame-bottom-center.inactive", 59, 16, 1, 3},
+    {"frame-bottom-left.inactive", 55, 16, 3, 3},
+    {"frame-left-bottom.inactive", 55, 15, 3, 1},
+    {"frame-left-center.inactive", 55, 15, 3, 1},
     {"frame-left-top.inactive", 55, 15, 3, 1},
-    {"caption-left.push", 15, 19, 1, 15}, {"caption-center.push", 15, 19, 1, 15},
-    {"caption-right.push", 15, 19, 1, 15}, {"min.push", 16, 19, 12, 15}, {"max.push", 28, 19, 12, 15},
+    {"caption-left.push", 15, 19, 1, 15},
+    {"caption-center.push", 15, 19, 1, 15},
+    {"caption-right.push", 15, 19, 1, 15},
+    {"min.push", 16, 19, 12, 15},
+    {"max.push", 28, 19, 12, 15},
     {"close.push", 40, 19, 15, 15},
-    {"vscroll-up.active", 56, 20, 10, 10}, {"vscroll-background.active", 104, 29, 10, 1},
-    {"vscroll-bar-top.active", 104, 19, 10, 2}, {"vscroll-bar-center.active", 104, 21, 10, 1},
-    {"vscroll-bar-bottom.active", 104, 22, 10, 2}, {"vscroll-down.active", 80, 19, 10, 10},
-    {"vscroll-up.inactive", 56, 20, 10, 10}, {"vscroll-background.inactive", 104, 29, 10, 1},
-    {"vscroll-bar-top.inactive", 104, 19, 10, 2}, {"vscroll-bar-center.inactive", 104, 21, 10, 1},
-    {"vscroll-bar-bottom.inactive", 104, 22, 10, 2}, {"vscroll-down.inactive", 80, 19, 10, 10},
-    {"vscroll-up.push", 68, 20, 10, 10}, {"vscroll-bar-top.push", 104, 24, 10, 2},
-    {"vscroll-bar-center.push", 104, 26, 10, 1}, {"vscroll-bar-bottom.push", 104, 27, 10, 2},
+    {"vscroll-up.active", 56, 20, 10, 10},
+    {"vscroll-background.active", 104, 29, 10, 1},
+    {"vscroll-bar-top.active", 104, 19, 10, 2},
+    {"vscroll-bar-center.active", 104, 21, 10, 1},
+    {"vscroll-bar-bottom.active", 104, 22, 10, 2},
+    {"vscroll-down.active", 80, 19, 10, 10},
+    {"vscroll-up.inactive", 56, 20, 10, 10},
+    {"vscroll-background.inactive", 104, 29, 10, 1},
+    {"vscroll-bar-top.inactive", 104, 19, 10, 2},
+    {"vscroll-bar-center.inactive", 104, 21, 10, 1},
+    {"vscroll-bar-bottom.inactive", 104, 22, 10, 2},
+    {"vscroll-down.inactive", 80, 19, 10, 10},
+    {"vscroll-up.push", 68, 20, 10, 10},
+    {"vscroll-bar-top.push", 104, 24, 10, 2},
+    {"vscroll-bar-center.push", 104, 26, 10, 1},
+    {"vscroll-bar-bottom.push", 104, 27, 10, 2},
     {"vscroll-down.push", 92, 19, 10, 10},
 };
 
-TEST(BuiltinDefinition, HoldsTheTableInOrder) {
+TEST(BuiltinDefinition, HoldsTheTableInOrder)
+{
     std::vector<std::uint8_t> bytes;
     ASSERT_TRUE(readBuiltinResource(BuiltinResource::SkinText, bytes));
     const std::string text(bytes.begin(), bytes.end());
     EXPECT_EQ(text.rfind("#image: skin.png;\r\n", 0), 0u);
-    EXPECT_NE(text.find("\r\n#background.inactive:           0  38 128  90 scale  scale  1.0;\r\n"),
-              std::string::npos);
+    EXPECT_NE(text.find("\r\n#background.inactive:           0  38 128  90 scale  scale  1.0;\r\n"), std::string::npos);
     EXPECT_EQ(text.find('\t'), std::string::npos);
     EXPECT_EQ(text.find("; "), std::string::npos);
 
@@ -259,7 +314,8 @@ TEST(BuiltinDefinition, HoldsTheTableInOrder) {
     std::size_t row = 0;
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
-        if (line.empty() || line[0] == '#') continue;
+        if (line.empty() || line[0] == '#')
+            continue;
         ASSERT_LT(row, std::size(kBuiltin)) << line;
         const Row& r = kBuiltin[row++];
         std::istringstream in(line);
@@ -276,7 +332,8 @@ TEST(BuiltinDefinition, HoldsTheTableInOrder) {
     EXPECT_EQ(row, std::size(kBuiltin));
 }
 
-TEST(BuiltinImage, Is128By128Rgba) {
+TEST(BuiltinImage, Is128By128Rgba)
+{
     std::vector<std::uint8_t> bytes;
     ASSERT_TRUE(readBuiltinResource(BuiltinResource::SkinImage, bytes));
     ASSERT_GT(bytes.size(), 33u);
@@ -288,8 +345,10 @@ TEST(BuiltinImage, Is128By128Rgba) {
     EXPECT_EQ(image.height, 128u);
 }
 
-TEST(BuiltinImage, IsWhatItsGeneratorDraws) {
-    if (std::system("python3 --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+TEST(BuiltinImage, IsWhatItsGeneratorDraws)
+{
+    if (std::system("python3 --version >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no python3";
     test::TempDir dir;
     const std::string out = dir.path() + "/skin.png";
     const std::string command = "python3 '" VORN_SOURCE_DIR "/tools/gen_skin_png.py' '" + out + "'";
@@ -307,5 +366,5 @@ TEST(BuiltinImage, IsWhatItsGeneratorDraws) {
     EXPECT_TRUE(a.pixels == b.pixels) << "resources/skin.png differs from what tools/gen_skin_png.py draws";
 }
 
-}  // namespace
-}  // namespace vorn
+} // namespace
+} // namespace vorn

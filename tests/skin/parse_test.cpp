@@ -13,7 +13,8 @@ using test::Bytes;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
-TEST(SplitTokens, MaximalRunsBetweenDelimiters) {
+TEST(SplitTokens, MaximalRunsBetweenDelimiters)
+{
     struct Case {
         const char* text;
         std::vector<std::string> tokens;
@@ -38,23 +39,27 @@ TEST(SplitTokens, MaximalRunsBetweenDelimiters) {
 
 // A 64 x 40 image whose pixel (x, y) is opaque blue x, green y, red 7; parts cut from it tell
 // where they were cut.
-Bytes coordinatePng() {
+Bytes coordinatePng()
+{
     Bytes rgba;
     for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 64; ++x) rgba.insert(rgba.end(), {7, std::uint8_t(y), std::uint8_t(x), 255});
+        for (int x = 0; x < 64; ++x)
+            rgba.insert(rgba.end(), {7, std::uint8_t(y), std::uint8_t(x), 255});
     return test::makeRgbaPng(64, 40, rgba);
 }
 
 class ParseSkin : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         dir.write("img.png", coordinatePng());
         dir.write("bad.png", Bytes{'n', 'o', 'p', 'e'});
     }
     void TearDown() override { clearSkin(skin); }
 
     // Parses text against the temporary directory; returns the result and keeps the messages.
-    bool parse(const std::string& text) {
+    bool parse(const std::string& text)
+    {
         CaptureStderr();
         const bool ok = parseSkinText(skin, text.data(), text.size(), dir.path(), image);
         messages = GetCapturedStderr();
@@ -62,7 +67,8 @@ protected:
     }
     const SkinPart& part(PartId id) const { return skin[id]; }
     // (x, y) of the image pixel at (i, j) of a state.
-    std::pair<int, int> at(PartId id, PartState s, std::uint32_t i, std::uint32_t j) const {
+    std::pair<int, int> at(PartId id, PartState s, std::uint32_t i, std::uint32_t j) const
+    {
         const SkinPart& p = skin[id];
         const std::uint8_t* px = p.state[s].pixels.data() + (j * p.width + i) * 4;
         return {px[0], px[1]};
@@ -74,13 +80,15 @@ protected:
     std::string messages;
 };
 
-TEST_F(ParseSkin, EmptyTextSucceeds) {
+TEST_F(ParseSkin, EmptyTextSucceeds)
+{
     EXPECT_TRUE(parse(""));
     EXPECT_TRUE(parse("\r\n\r\n# only a comment\r\n;;;"));
     EXPECT_EQ(messages, "");
 }
 
-TEST_F(ParseSkin, PartStatementCutsFromTheCurrentImage) {
+TEST_F(ParseSkin, PartStatementCutsFromTheCurrentImage)
+{
     ASSERT_TRUE(parse("image: img.png;\r\nmin.active: 16 0 12 15 repeat scale 1.0;\r\n")) << messages;
     EXPECT_EQ(messages, "");
     EXPECT_EQ(image.width, 64u);
@@ -91,7 +99,8 @@ TEST_F(ParseSkin, PartStatementCutsFromTheCurrentImage) {
     EXPECT_TRUE(part(PartId::Min).state[Inactive].pixels.empty());
 }
 
-TEST_F(ParseSkin, CommentsAreLinesStartingWithHashOrBang) {
+TEST_F(ParseSkin, CommentsAreLinesStartingWithHashOrBang)
+{
     ASSERT_TRUE(parse("image: img.png;\n# menu.active: 1 1 1 1;\n! menu.active: 2 2 1 1;\nmenu.active: 3 3 1 1;"))
         << messages;
     EXPECT_EQ(at(PartId::Menu, Active, 0, 0), std::make_pair(3, 3));
@@ -101,7 +110,8 @@ TEST_F(ParseSkin, CommentsAreLinesStartingWithHashOrBang) {
     EXPECT_EQ(messages, "ERROR: part.state '  # notemenu.active: 0 0 1 1'\n");
 }
 
-TEST_F(ParseSkin, LinesAreJoinedWithNothingBetweenThem) {
+TEST_F(ParseSkin, LinesAreJoinedWithNothingBetweenThem)
+{
     ASSERT_TRUE(parse("image: img.png;\r\nmenu.active: 0 0 1\r\n5 1\r\n\r\n2 repeat\r\n repeat;")) << messages;
     EXPECT_EQ(part(PartId::Menu).width, 15u);
     EXPECT_EQ(part(PartId::Menu).height, 12u);
@@ -114,16 +124,18 @@ TEST_F(ParseSkin, LinesAreJoinedWithNothingBetweenThem) {
     EXPECT_EQ(part(PartId::Close).height, 40u);
 }
 
-TEST_F(ParseSkin, StatementsSplitAtRunsOfSemicolons) {
+TEST_F(ParseSkin, StatementsSplitAtRunsOfSemicolons)
+{
     ASSERT_TRUE(parse("image: img.png;;;menu.active: 1 0 2 2;;\nmax.push 5 6 3 3")) << messages;
     EXPECT_EQ(at(PartId::Menu, Active, 0, 0), std::make_pair(1, 0));
     EXPECT_EQ(at(PartId::Max, Push, 0, 0), std::make_pair(5, 6));
     EXPECT_EQ(part(PartId::Max).state[Push].tileMode, 0);
 }
 
-TEST_F(ParseSkin, ImageStatementForms) {
-    for (const char* text : {"image: img.png", "image:img.png", "image : img.png", "image img.png",
-                             "image: img.png extra tokens"}) {
+TEST_F(ParseSkin, ImageStatementForms)
+{
+    for (const char* text :
+         {"image: img.png", "image:img.png", "image : img.png", "image img.png", "image: img.png extra tokens"}) {
         releaseImage(image);
         EXPECT_TRUE(parse(text)) << text << messages;
         EXPECT_EQ(image.width, 64u) << text;
@@ -135,9 +147,11 @@ TEST_F(ParseSkin, ImageStatementForms) {
     EXPECT_EQ(image.width, 64u);
 }
 
-TEST_F(ParseSkin, EachImageStatementReplacesTheCurrentImage) {
+TEST_F(ParseSkin, EachImageStatementReplacesTheCurrentImage)
+{
     Bytes rgba;
-    for (int i = 0; i < 4; ++i) rgba.insert(rgba.end(), {7, 60, 50, 255});
+    for (int i = 0; i < 4; ++i)
+        rgba.insert(rgba.end(), {7, 60, 50, 255});
     dir.write("other.png", test::makeRgbaPng(2, 2, rgba));
     ASSERT_TRUE(parse("image: img.png; menu.active: 3 4 1 1; image: other.png; min.active: 1 1 1 1;"
                       "image: img.png; max.active: 5 6 1 1;"))
@@ -147,7 +161,8 @@ TEST_F(ParseSkin, EachImageStatementReplacesTheCurrentImage) {
     EXPECT_EQ(at(PartId::Max, Active, 0, 0), std::make_pair(5, 6));
 }
 
-TEST_F(ParseSkin, OptionalFields) {
+TEST_F(ParseSkin, OptionalFields)
+{
     // No colon, four numbers: both modes scale, factor 1.
     ASSERT_TRUE(parse("image: img.png; menu.active 4 5 2 3;")) << messages;
     EXPECT_EQ(part(PartId::Menu).state[Active].tileMode, 0);
@@ -159,11 +174,12 @@ TEST_F(ParseSkin, OptionalFields) {
     // Factor, and fields after it are ignored.
     ASSERT_TRUE(parse("menu.inactive: 0 0 2 3 scale repeat 0.5 ignored;")) << messages;
     EXPECT_EQ(part(PartId::Menu).state[Inactive].tileMode, RepeatY);
-    const std::uint8_t* px = part(PartId::Menu).state[Inactive].pixels.data() + 4;  // pixel (1, 0)
+    const std::uint8_t* px = part(PartId::Menu).state[Inactive].pixels.data() + 4; // pixel (1, 0)
     EXPECT_EQ(Bytes(px, px + 4), (Bytes{0, 0, 3, 127}));
 }
 
-TEST_F(ParseSkin, TextEndsAtTheFirstNul) {
+TEST_F(ParseSkin, TextEndsAtTheFirstNul)
+{
     const std::string text("image: img.png;\0garbage", 23);
     EXPECT_TRUE(parse(text)) << messages;
 }
@@ -173,7 +189,8 @@ struct ErrorCase {
     const char* message;
 };
 
-TEST_F(ParseSkin, EveryStatementErrorNamesTheStatement) {
+TEST_F(ParseSkin, EveryStatementErrorNamesTheStatement)
+{
     const ErrorCase cases[] = {
         {"image: img.png; ", "ERROR: syntax  \n"},
         {"image", "ERROR: syntax image\n"},
@@ -183,8 +200,7 @@ TEST_F(ParseSkin, EveryStatementErrorNamesTheStatement) {
         {"image: img.png;menu.Active: 0 0 1 1", "ERROR: state 'menu.Active: 0 0 1 1'\n"},
         {"image: img.png;menu.active.x: 0 0 1 1", "ERROR: state 'menu.active.x: 0 0 1 1'\n"},
         {"image: img.png;menu.active: 0 0 1 1 tile", "ERROR: repeat-x 'menu.active: 0 0 1 1 tile'\n"},
-        {"image: img.png;menu.active: 0 0 1 1 repeat Repeat",
-         "ERROR: repeat-y 'menu.active: 0 0 1 1 repeat Repeat'\n"},
+        {"image: img.png;menu.active: 0 0 1 1 repeat Repeat", "ERROR: repeat-y 'menu.active: 0 0 1 1 repeat Repeat'\n"},
         {"image: img.png;  menu.active: 64 0 1 1", "ERROR: copy image '  menu.active: 64 0 1 1'\n"},
         {"image: img.png;menu.active: 1 2", "ERROR: copy image 'menu.active: 1 2'\n"},
         // Numbers beyond 32 bits saturate, and x + w cannot overflow.
@@ -202,27 +218,33 @@ TEST_F(ParseSkin, EveryStatementErrorNamesTheStatement) {
     }
 }
 
-TEST_F(ParseSkin, ImageErrorsPrintTheFileMessageFirst) {
+TEST_F(ParseSkin, ImageErrorsPrintTheFileMessageFirst)
+{
     EXPECT_FALSE(parse("image: missing.png;"));
-    EXPECT_EQ(messages, "ERROR: open file. '" + dir.path() + "/missing.png'\n"
-                        "ERROR: load image 'image: missing.png'\n");
+    EXPECT_EQ(messages, "ERROR: open file. '" + dir.path()
+                            + "/missing.png'\n"
+                              "ERROR: load image 'image: missing.png'\n");
     EXPECT_FALSE(parse("image: bad.png"));
     EXPECT_EQ(messages, "Not a PNG fileERROR: load image 'image: bad.png'\n");
 }
 
-TEST_F(ParseSkin, StopsAtTheFirstFailingStatement) {
+TEST_F(ParseSkin, StopsAtTheFirstFailingStatement)
+{
     EXPECT_FALSE(parse("image: img.png; menu.active: 0 0 1 1; min.bogus: 0 0 1 1; max.active: 0 0 1 1;"));
     EXPECT_EQ(part(PartId::Menu).width, 1u);
     EXPECT_EQ(part(PartId::Max).width, 0u);
     EXPECT_EQ(messages, "ERROR: state ' min.bogus: 0 0 1 1'\n");
 }
 
-TEST_F(ParseSkin, EveryPartNameIsKnown) {
+TEST_F(ParseSkin, EveryPartNameIsKnown)
+{
     std::string text = "image: img.png;";
-    for (const char* name : kPartNames) text += std::string(name) + ".inactive: 0 0 2 2;";
+    for (const char* name : kPartNames)
+        text += std::string(name) + ".inactive: 0 0 2 2;";
     ASSERT_TRUE(parse(text)) << messages;
-    for (const SkinPart& p : skin.parts) EXPECT_EQ(p.width, 2u);
+    for (const SkinPart& p : skin.parts)
+        EXPECT_EQ(p.width, 2u);
 }
 
-}  // namespace
-}  // namespace vorn
+} // namespace
+} // namespace vorn

@@ -12,7 +12,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 // An image whose pixel (x, y) is (blue x, green y, red 7, alpha 255), so every copied pixel tells
 // where it came from.
-SkinImage coordinateImage(std::uint32_t w, std::uint32_t h) {
+SkinImage coordinateImage(std::uint32_t w, std::uint32_t h)
+{
     SkinImage image;
     image.width = w;
     image.height = h;
@@ -22,7 +23,8 @@ SkinImage coordinateImage(std::uint32_t w, std::uint32_t h) {
     return image;
 }
 
-SkinImage onePixel(Bytes bgra) {
+SkinImage onePixel(Bytes bgra)
+{
     SkinImage image;
     image.width = 1;
     image.height = 1;
@@ -31,13 +33,15 @@ SkinImage onePixel(Bytes bgra) {
 }
 
 // (x, y) of the source pixel stored at (i, j) of a state.
-std::pair<int, int> sourceOf(const SkinPart& part, PartState s, std::uint32_t i, std::uint32_t j) {
+std::pair<int, int> sourceOf(const SkinPart& part, PartState s, std::uint32_t i, std::uint32_t j)
+{
     const std::uint8_t* p = part.state[s].pixels.data() + (j * part.width + i) * 4;
     return {p[0], p[1]};
 }
 
 bool copy(SkinPart& part, PartState s, const SkinImage& image, int l, int t, int r, int b, std::uint8_t mode = 0,
-          double factor = 1.0) {
+          double factor = 1.0)
+{
     Edges e;
     e.left = l;
     e.top = t;
@@ -52,7 +56,8 @@ struct FactorCase {
     Bytes out;
 };
 
-TEST(CopyPartState, FactorScalesAllFourBytesTruncatedAndClamped) {
+TEST(CopyPartState, FactorScalesAllFourBytesTruncatedAndClamped)
+{
     const FactorCase cases[] = {
         {{255, 128, 1, 255}, 0.5, {127, 64, 0, 127}},
         {{100, 200, 50, 128}, 2.0, {200, 255, 100, 255}},
@@ -69,7 +74,8 @@ TEST(CopyPartState, FactorScalesAllFourBytesTruncatedAndClamped) {
     }
 }
 
-TEST(CopyPartState, FirstStateFixesTheSizeLaterZeroSizeReusesIt) {
+TEST(CopyPartState, FirstStateFixesTheSizeLaterZeroSizeReusesIt)
+{
     SkinImage image = coordinateImage(64, 40);
     SkinPart part;
     ASSERT_TRUE(copy(part, Active, image, 16, 0, 28, 15, RepeatX | RepeatY));
@@ -84,7 +90,8 @@ TEST(CopyPartState, FirstStateFixesTheSizeLaterZeroSizeReusesIt) {
     EXPECT_EQ(part.state[Push].tileMode, 0);
 }
 
-TEST(CopyPartState, LargerRectangleIsResampledToThePartSize) {
+TEST(CopyPartState, LargerRectangleIsResampledToThePartSize)
+{
     SkinImage image = coordinateImage(64, 40);
     SkinPart part;
     ASSERT_TRUE(copy(part, Active, image, 16, 0, 28, 15));
@@ -96,16 +103,19 @@ TEST(CopyPartState, LargerRectangleIsResampledToThePartSize) {
             ASSERT_EQ(sourceOf(part, Inactive, i, j), std::make_pair(int(2 * i), int(2 * j)));
 }
 
-TEST(CopyPartState, SmallerRectangleIsStretchedByTruncation) {
+TEST(CopyPartState, SmallerRectangleIsStretchedByTruncation)
+{
     SkinImage image = coordinateImage(8, 8);
     SkinPart part;
     ASSERT_TRUE(copy(part, Active, image, 0, 0, 5, 1));
-    ASSERT_TRUE(copy(part, Push, image, 2, 3, 4, 4));  // 2 columns spread over 5: 0 0 0 1 1
+    ASSERT_TRUE(copy(part, Push, image, 2, 3, 4, 4)); // 2 columns spread over 5: 0 0 0 1 1
     const int expected[] = {2, 2, 2, 3, 3};
-    for (std::uint32_t i = 0; i < 5; ++i) EXPECT_EQ(sourceOf(part, Push, i, 0).first, expected[i]) << i;
+    for (std::uint32_t i = 0; i < 5; ++i)
+        EXPECT_EQ(sourceOf(part, Push, i, 0).first, expected[i]) << i;
 }
 
-TEST(CopyPartState, RectanglesAreCutAtTheImageEdges) {
+TEST(CopyPartState, RectanglesAreCutAtTheImageEdges)
+{
     SkinImage image = coordinateImage(10, 10);
     SkinPart part;
     Edges e{-4, 8, 3, 20};
@@ -119,7 +129,8 @@ TEST(CopyPartState, RectanglesAreCutAtTheImageEdges) {
     EXPECT_EQ(sourceOf(part, Active, 2, 1), std::make_pair(2, 9));
 }
 
-TEST(CopyPartState, Failures) {
+TEST(CopyPartState, Failures)
+{
     SkinImage image = coordinateImage(10, 10);
     struct Case {
         const char* what;
@@ -141,7 +152,8 @@ TEST(CopyPartState, Failures) {
     EXPECT_FALSE(copy(part, Active, empty, 0, 0, 1, 1));
 }
 
-TEST(CopyPartState, ALaterStatementReplacesPixelsAndMode) {
+TEST(CopyPartState, ALaterStatementReplacesPixelsAndMode)
+{
     SkinImage image = coordinateImage(10, 10);
     SkinPart part;
     ASSERT_TRUE(copy(part, Active, image, 0, 0, 2, 2, RepeatX));
@@ -151,7 +163,8 @@ TEST(CopyPartState, ALaterStatementReplacesPixelsAndMode) {
     EXPECT_EQ(sourceOf(part, Active, 1, 1), std::make_pair(7, 7));
 }
 
-TEST(CompletePart, MissingStatesTakeTheFirstDefinedOne) {
+TEST(CompletePart, MissingStatesTakeTheFirstDefinedOne)
+{
     SkinImage image = coordinateImage(10, 10);
     {
         SkinPart part;
@@ -175,7 +188,8 @@ TEST(CompletePart, MissingStatesTakeTheFirstDefinedOne) {
     }
 }
 
-TEST(CompletePart, FailsWithoutSizeOrState) {
+TEST(CompletePart, FailsWithoutSizeOrState)
+{
     SkinPart none;
     EXPECT_FALSE(completePart(none));
     SkinPart sizedButEmpty;
@@ -184,7 +198,8 @@ TEST(CompletePart, FailsWithoutSizeOrState) {
     EXPECT_FALSE(completePart(sizedButEmpty));
 }
 
-TEST(ReleasePart, EmptiesEverything) {
+TEST(ReleasePart, EmptiesEverything)
+{
     SkinImage image = coordinateImage(4, 4);
     SkinPart part;
     ASSERT_TRUE(copy(part, Active, image, 0, 0, 4, 4, RepeatX));
@@ -198,5 +213,5 @@ TEST(ReleasePart, EmptiesEverything) {
     }
 }
 
-}  // namespace
-}  // namespace vorn
+} // namespace
+} // namespace vorn

@@ -18,7 +18,8 @@ struct Decoded {
     std::string messages;
 };
 
-Decoded decode(const Bytes& png) {
+Decoded decode(const Bytes& png)
+{
     Decoded d;
     CaptureStderr();
     d.ok = decodePng(d.image, png.data(), png.size());
@@ -26,7 +27,8 @@ Decoded decode(const Bytes& png) {
     return d;
 }
 
-TEST(DecodePng, PremultipliesRgbaAndTruncates) {
+TEST(DecodePng, PremultipliesRgbaAndTruncates)
+{
     // (200, 100, 50, 128): 50 * 128 / 255 = 25.09 -> 25; the second pixel is opaque, the third clear.
     Decoded d = decode(test::makeRgbaPng(3, 1, {200, 100, 50, 128, 10, 20, 30, 255, 90, 80, 70, 0}));
     ASSERT_TRUE(d.ok) << d.messages;
@@ -36,7 +38,8 @@ TEST(DecodePng, PremultipliesRgbaAndTruncates) {
     EXPECT_EQ(d.image.pixels, (Bytes{25, 50, 100, 128, 30, 20, 10, 255, 0, 0, 0, 0}));
 }
 
-TEST(DecodePng, RgbBecomesOpaqueBgra) {
+TEST(DecodePng, RgbBecomesOpaqueBgra)
+{
     Decoded d = decode(test::makePng(1, 2, 8, 2, {1, 2, 3, 250, 251, 252}));
     ASSERT_TRUE(d.ok) << d.messages;
     EXPECT_EQ(d.image.width, 1u);
@@ -44,7 +47,8 @@ TEST(DecodePng, RgbBecomesOpaqueBgra) {
     EXPECT_EQ(d.image.pixels, (Bytes{3, 2, 1, 255, 252, 251, 250, 255}));
 }
 
-TEST(DecodePng, InterlacedImageIsAccepted) {
+TEST(DecodePng, InterlacedImageIsAccepted)
+{
     // A 2 x 1 Adam7 image holds pixel (0, 0) in pass 1 and pixel (1, 0) in pass 6: two one-pixel
     // rows, which is exactly the data of a 1 x 2 non-interlaced image.
     const Bytes stacked = test::makeRgbaPng(1, 2, {200, 100, 50, 128, 1, 2, 3, 255});
@@ -59,7 +63,8 @@ TEST(DecodePng, InterlacedImageIsAccepted) {
     EXPECT_EQ(d.image.pixels, (Bytes{25, 50, 100, 128, 3, 2, 1, 255}));
 }
 
-TEST(DecodePng, DecodingEmptiesThePreviousImage) {
+TEST(DecodePng, DecodingEmptiesThePreviousImage)
+{
     SkinImage image;
     Bytes good = test::makeRgbaPng(1, 1, {1, 2, 3, 255});
     CaptureStderr();
@@ -83,7 +88,8 @@ void PrintTo(const RefusedKind& k, std::ostream* os) { *os << k.name; }
 
 class RefusedPng : public testing::TestWithParam<RefusedKind> {};
 
-TEST_P(RefusedPng, IsInvalidFormat) {
+TEST_P(RefusedPng, IsInvalidFormat)
+{
     const RefusedKind& k = GetParam();
     Bytes png = test::makePng(2, 1, k.bitDepth, k.colorType, k.row);
     if (k.colorType == 3) {
@@ -99,15 +105,17 @@ TEST_P(RefusedPng, IsInvalidFormat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RefusedPng,
-                         testing::Values(RefusedKind{"Grey", 8, 0, {1, 2}}, RefusedKind{"GreyAlpha", 8, 4, {1, 2, 3, 4}},
+                         testing::Values(RefusedKind{"Grey", 8, 0, {1, 2}},
+                                         RefusedKind{"GreyAlpha", 8, 4, {1, 2, 3, 4}},
                                          RefusedKind{"Palette", 8, 3, {0, 1}},
                                          RefusedKind{"Rgb16", 16, 2, Bytes(12, 7)},
                                          RefusedKind{"Rgba16", 16, 6, Bytes(16, 7)}),
                          [](const testing::TestParamInfo<RefusedKind>& p) { return p.param.name; });
 
-TEST(DecodePng, TruncatedAfterHeaderFailsWithLibpngMessage) {
+TEST(DecodePng, TruncatedAfterHeaderFailsWithLibpngMessage)
+{
     Bytes png = test::makeRgbaPng(4, 4, Bytes(64, 200));
-    png.resize(8 + 25);  // signature and IHDR only: the reader then supplies zeros
+    png.resize(8 + 25); // signature and IHDR only: the reader then supplies zeros
     Decoded d = decode(png);
     EXPECT_FALSE(d.ok);
     EXPECT_TRUE(d.image.pixels.empty());
@@ -117,7 +125,8 @@ TEST(DecodePng, TruncatedAfterHeaderFailsWithLibpngMessage) {
     EXPECT_NE(d.messages.back(), '\n') << d.messages;
 }
 
-TEST(DecodePng, TruncatedInsideImageDataFails) {
+TEST(DecodePng, TruncatedInsideImageDataFails)
+{
     Bytes png = test::makeRgbaPng(16, 16, Bytes(16 * 16 * 4, 99));
     png.resize(png.size() - 30);
     Decoded d = decode(png);
@@ -126,7 +135,8 @@ TEST(DecodePng, TruncatedInsideImageDataFails) {
     EXPECT_TRUE(d.image.pixels.empty());
 }
 
-TEST(DecodePng, BadSignatureAndNoBytesFail) {
+TEST(DecodePng, BadSignatureAndNoBytesFail)
+{
     for (const Bytes& png : {Bytes{}, Bytes{'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g', 0, 0, 0}}) {
         Decoded d = decode(png);
         EXPECT_FALSE(d.ok);
@@ -138,15 +148,17 @@ TEST(DecodePng, BadSignatureAndNoBytesFail) {
     EXPECT_FALSE(GetCapturedStderr().empty());
 }
 
-TEST(DecodePng, CorruptChunkCrcFails) {
+TEST(DecodePng, CorruptChunkCrcFails)
+{
     Bytes png = test::makeRgbaPng(2, 2, Bytes(16, 1));
-    png[8 + 8 + 3] ^= 0x01;  // a bit of the IHDR height, so its CRC no longer matches
+    png[8 + 8 + 3] ^= 0x01; // a bit of the IHDR height, so its CRC no longer matches
     Decoded d = decode(png);
     EXPECT_FALSE(d.ok);
     EXPECT_FALSE(d.messages.empty());
 }
 
-TEST(DecodePng, RefusesHugeDimensionsBeforeAllocating) {
+TEST(DecodePng, RefusesHugeDimensionsBeforeAllocating)
+{
     // A header claiming 60000 x 60000 RGBA pixels (14 GB) over a few bytes of data.
     Bytes png = test::makePng(60000, 60000, 8, 6, Bytes{});
     Decoded d = decode(png);
@@ -154,7 +166,8 @@ TEST(DecodePng, RefusesHugeDimensionsBeforeAllocating) {
     EXPECT_EQ(d.messages, "ERROR: png image too large\n");
 }
 
-TEST(DecodePng, AcceptsTheLargestAllowedShape) {
+TEST(DecodePng, AcceptsTheLargestAllowedShape)
+{
     // 4096 x 4096 is exactly the bound; one row more is refused.
     const std::uint32_t side = 4096;
     Bytes rows(static_cast<std::size_t>(side) * side * 3, 0);
@@ -167,5 +180,5 @@ TEST(DecodePng, AcceptsTheLargestAllowedShape) {
     EXPECT_EQ(over.messages, "ERROR: png image too large\n");
 }
 
-}  // namespace
-}  // namespace vorn
+} // namespace
+} // namespace vorn

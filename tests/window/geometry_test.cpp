@@ -86,7 +86,7 @@ TEST_P(ClientToCell, TruncatesTowardZero)
 
 INSTANTIATE_TEST_SUITE_P(Points, ClientToCell,
                          testing::Values(PointCase{2, 3, 0, 0}, PointCase{9, 20, 0, 0}, PointCase{10, 21, 1, 1},
-                                         PointCase{1, 2, 0, 0},       // one pixel left of and above the grid
+                                         PointCase{1, 2, 0, 0}, // one pixel left of and above the grid
                                          PointCase{2 - 8 - 1, 3 - 18 - 1, -1, -1}, // more than a cell out
                                          PointCase{-30000, -30000, -3750, -1666}));
 
@@ -124,18 +124,18 @@ TEST_P(Placement, KeepsTheWindowReachable)
     EXPECT_EQ(placeOnWorkArea(c.offset, 100, 1100, 300), c.expected) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Offsets, Placement,
-    testing::Values(PlaceCase{0, 100, "+0 is the work area's left edge"},
-                    PlaceCase{50, 150, "positive offsets count from the left edge"},
-                    PlaceCase{-1, 800, "-0: the right edge at the work area's right edge"},
-                    PlaceCase{-11, 790, "-10: the right edge 10 pixels in"},
-                    PlaceCase{995, 1095, "the last position that leaves 5 pixels"},
-                    PlaceCase{5000, 1095, "beyond the right edge is pulled back to 5 pixels"},
-                    PlaceCase{-5000, 100, "left of the work area goes to its left edge"},
-                    PlaceCase{kDefaultPosition, kDefaultPosition, "the system's choice passes through"},
-                    PlaceCase{INT32_MAX, 1095, "no overflow near the limits"},
-                    PlaceCase{INT32_MIN + 1, 100, "no overflow near the limits"}));
+INSTANTIATE_TEST_SUITE_P(Offsets, Placement,
+                         testing::Values(PlaceCase{0, 100, "+0 is the work area's left edge"},
+                                         PlaceCase{50, 150, "positive offsets count from the left edge"},
+                                         PlaceCase{-1, 800, "-0: the right edge at the work area's right edge"},
+                                         PlaceCase{-11, 790, "-10: the right edge 10 pixels in"},
+                                         PlaceCase{995, 1095, "the last position that leaves 5 pixels"},
+                                         PlaceCase{5000, 1095, "beyond the right edge is pulled back to 5 pixels"},
+                                         PlaceCase{-5000, 100, "left of the work area goes to its left edge"},
+                                         PlaceCase{kDefaultPosition, kDefaultPosition,
+                                                   "the system's choice passes through"},
+                                         PlaceCase{INT32_MAX, 1095, "no overflow near the limits"},
+                                         PlaceCase{INT32_MIN + 1, 100, "no overflow near the limits"}));
 
 } // namespace
 } // namespace vorn

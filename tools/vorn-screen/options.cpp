@@ -78,11 +78,21 @@ bool unescapeTyped(const std::string& text, std::u16string& out)
         char e = text[i + 1];
         i += 2;
         switch (e) {
-        case 'e': out.push_back(0x1B); break;
-        case 'r': out.push_back(0x0D); break;
-        case 'n': out.push_back(0x0A); break;
-        case 't': out.push_back(0x09); break;
-        case '\\': out.push_back('\\'); break;
+        case 'e':
+            out.push_back(0x1B);
+            break;
+        case 'r':
+            out.push_back(0x0D);
+            break;
+        case 'n':
+            out.push_back(0x0A);
+            break;
+        case 't':
+            out.push_back(0x09);
+            break;
+        case '\\':
+            out.push_back('\\');
+            break;
         case 'x': {
             int hi = i < text.size() ? hexDigit(text[i]) : -1;
             int lo = i + 1 < text.size() ? hexDigit(text[i + 1]) : -1;
@@ -92,7 +102,8 @@ bool unescapeTyped(const std::string& text, std::u16string& out)
             i += 2;
             break;
         }
-        default: return false;
+        default:
+            return false;
         }
     }
     return true;

@@ -51,8 +51,8 @@ std::string jsonOf(const Line& line, int64_t row)
         } else {
             appendUtf8(out, c.ch);
         }
-        out += "\",\"attr\":" + std::to_string(c.attr) + ",\"fg\":" + std::to_string(c.fg) +
-               ",\"bg\":" + std::to_string(c.bg) + "}";
+        out += "\",\"attr\":" + std::to_string(c.attr) + ",\"fg\":" + std::to_string(c.fg)
+               + ",\"bg\":" + std::to_string(c.bg) + "}";
     }
     return out + "]}";
 }

@@ -261,8 +261,8 @@ int main()
     RECT afterW, afterFirst;
     GetWindowRect(w->hwnd, &afterW);
     GetWindowRect(first->hwnd, &afterFirst);
-    check(EqualRect(&beforeW, &afterW) && EqualRect(&beforeFirst, &afterFirst) && caption(w->hwnd) == u"[1/3] sh" &&
-              caption(first->hwnd) == u"[1/3] vorn",
+    check(EqualRect(&beforeW, &afterW) && EqualRect(&beforeFirst, &afterFirst) && caption(w->hwnd) == u"[1/3] sh"
+              && caption(first->hwnd) == u"[1/3] vorn",
           "notifications of a hidden session change no window");
     {
         vorn::LockGuard guard(s2->lock);

@@ -12,13 +12,16 @@ namespace vorn::test {
 
 namespace {
 
-void putBig32(Bytes& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+void putBig32(Bytes& out, std::uint32_t v)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<std::uint8_t>(v >> shift));
 }
 
-}  // namespace
+} // namespace
 
-Bytes pngChunk(const char* type, const Bytes& data) {
+Bytes pngChunk(const char* type, const Bytes& data)
+{
     Bytes body(type, type + 4);
     body.insert(body.end(), data.begin(), data.end());
     Bytes out;
@@ -28,7 +31,8 @@ Bytes pngChunk(const char* type, const Bytes& data) {
     return out;
 }
 
-Bytes makePng(std::uint32_t width, std::uint32_t height, int bitDepth, int colorType, const Bytes& rows) {
+Bytes makePng(std::uint32_t width, std::uint32_t height, int bitDepth, int colorType, const Bytes& rows)
+{
     const std::size_t rowBytes = height ? rows.size() / height : 0;
     Bytes raw;
     for (std::uint32_t y = 0; y < height; ++y) {
@@ -55,33 +59,41 @@ Bytes makePng(std::uint32_t width, std::uint32_t height, int bitDepth, int color
     return png;
 }
 
-Bytes makeRgbaPng(std::uint32_t width, std::uint32_t height, const Bytes& rgba) {
+Bytes makeRgbaPng(std::uint32_t width, std::uint32_t height, const Bytes& rgba)
+{
     return makePng(width, height, 8, 6, rgba);
 }
 
-TempDir::TempDir() {
+TempDir::TempDir()
+{
     char pattern[] = "/tmp/vorn-skin-XXXXXX";
-    if (!mkdtemp(pattern)) throw std::runtime_error("mkdtemp");
+    if (!mkdtemp(pattern))
+        throw std::runtime_error("mkdtemp");
     path_ = pattern;
 }
 
-TempDir::~TempDir() {
+TempDir::~TempDir()
+{
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
 }
 
-std::string TempDir::write(const std::string& name, const Bytes& bytes) const {
+std::string TempDir::write(const std::string& name, const Bytes& bytes) const
+{
     const std::string file = path_ + "/" + name;
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
     std::FILE* f = std::fopen(file.c_str(), "wb");
-    if (!f) throw std::runtime_error("cannot write " + file);
-    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
+    if (!f)
+        throw std::runtime_error("cannot write " + file);
+    if (!bytes.empty())
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
     return file;
 }
 
-std::string TempDir::write(const std::string& name, const std::string& text) const {
+std::string TempDir::write(const std::string& name, const std::string& text) const
+{
     return write(name, Bytes(text.begin(), text.end()));
 }
 
-}  // namespace vorn::test
+} // namespace vorn::test

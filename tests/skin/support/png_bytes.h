@@ -35,4 +35,4 @@ private:
     std::string path_;
 };
 
-}  // namespace vorn::test
+} // namespace vorn::test
