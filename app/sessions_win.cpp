@@ -6,7 +6,7 @@
 #include "app/sessionorder.h"
 #include "app/title.h"
 #include "session/tty.h"
-#include "skin/window.h"
+#include "frame/window.h"
 
 namespace vorn {
 
