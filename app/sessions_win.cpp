@@ -6,7 +6,9 @@
 #include "app/sessionorder.h"
 #include "app/title.h"
 #include "session/tty.h"
+#include "frame/skinwindow.h"
 #include "frame/window.h"
+#include "skin/skin.h"
 
 namespace vorn {
 
@@ -70,9 +72,10 @@ WinBase* App::createWindow(Tty* tty, uint32_t fontIndex, int x, int y, bool skin
 {
     if (!tty)
         return nullptr;
-    // The skinned frame is not there yet: every window has the standard frame.
-    (void)skinned;
-    WinBase* window = Window::create(this, tty, fontIndex, x, y, first);
+    // A skinned frame needs every part of the skin; without them the standard frame stands in.
+    WinBase* window = skinned && isSkinComplete(skin)
+                          ? static_cast<WinBase*>(SkinWindow::create(this, tty, fontIndex, x, y, first))
+                          : Window::create(this, tty, fontIndex, x, y, first);
     if (!window)
         return nullptr;
     windows.push_back(window);

@@ -1,0 +1,560 @@
+// Win32's min and max macros would break the standard headers included after windows.h.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include "frame/skinwindow.h"
+
+#include <algorithm>
+#include <new>
+
+#include "config/options.h"
+#include "core/fontset.h"
+#include "session/tty.h"
+#include "skin/skin.h"
+#include "window/windowhost.h"
+
+namespace vorn {
+
+namespace {
+
+// WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN | WS_MINIMIZEBOX | WS_MAXIMIZEBOX: no system frame,
+// caption or scroll bar.
+constexpr DWORD kSkinStyle = 0x92030000;
+
+LRESULT hitCode(HitRegion region)
+{
+    switch (region) {
+    case HitRegion::None:
+        return HTTRANSPARENT;
+    case HitRegion::TopLeft:
+        return HTTOPLEFT;
+    case HitRegion::Top:
+        return HTTOP;
+    case HitRegion::TopRight:
+        return HTTOPRIGHT;
+    case HitRegion::Left:
+        return HTLEFT;
+    case HitRegion::Right:
+        return HTRIGHT;
+    case HitRegion::BottomLeft:
+        return HTBOTTOMLEFT;
+    case HitRegion::Bottom:
+        return HTBOTTOM;
+    case HitRegion::BottomRight:
+        return HTBOTTOMRIGHT;
+    case HitRegion::Caption:
+        return HTCAPTION;
+    case HitRegion::MenuButton:
+        return HTSYSMENU;
+    default: // the terminal area, the scroll bar and the caption buttons are tracked as client
+        return HTCLIENT;
+    }
+}
+
+std::u16string toU16(const WCHAR* text)
+{
+    std::u16string out;
+    for (const WCHAR* c = text; *c; ++c)
+        out.push_back(static_cast<char16_t>(*c));
+    return out;
+}
+
+} // namespace
+
+SkinWindow::SkinWindow(WindowHost* owner) : WinBase(owner), skin(&owner->skinData()) {}
+
+SkinWindow::~SkinWindow() = default;
+
+SkinWindow* SkinWindow::create(WindowHost* owner, Tty* shown, uint32_t fontIndex, int x, int y, bool first)
+{
+    SkinWindow* window = new (std::nothrow) SkinWindow(owner);
+    if (!window)
+        return nullptr;
+    if (!window->createWindowFor(shown, fontIndex, x, y, first)) {
+        delete window;
+        return nullptr;
+    }
+    return window;
+}
+
+SkinFrame SkinWindow::frameState() const
+{
+    SkinFrame f;
+    f.skin = skin;
+    f.width = windowWidth;
+    f.height = windowHeight;
+    f.cornerSize = fontSet ? fontSet->cellHeight : 0;
+    f.scrollHide = scrollHide;
+    f.scrollRight = scrollRight;
+    f.active = active;
+    return f;
+}
+
+FrameLook SkinWindow::look() const
+{
+    FrameLook l;
+    l.active = active;
+    l.tracked = press.tracked;
+    l.pressed = press.pressed;
+    return l;
+}
+
+FrameBuffer SkinWindow::frameBuffer() const
+{
+    FrameBuffer fb;
+    fb.pixels = framePixels;
+    fb.width = framePixels ? frameWidth : 0;
+    fb.height = framePixels ? frameHeight : 0;
+    return fb;
+}
+
+void SkinWindow::releaseFrameBuffer()
+{
+    if (frameBitmap)
+        DeleteObject(frameBitmap);
+    frameBitmap = nullptr;
+    framePixels = nullptr;
+    frameWidth = 0;
+    frameHeight = 0;
+}
+
+void SkinWindow::clientToWindow(int& x, int& y) const
+{
+    x -= insets.left;
+    y -= insets.top;
+}
+
+void SkinWindow::windowToTerminal(int& x, int& y) const
+{
+    const SkinFrame f = frameState();
+    const FrameMetrics m = frameMetrics(f);
+    x -= m.leftWidth + (scrollBarOnLeft(f) ? m.scrollWidth : 0);
+    y -= m.captionHeight;
+}
+
+LRESULT SkinWindow::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_NCHITTEST:
+        return onNcHitTest(lParam);
+    case WM_SETTEXT:
+        setTitle(reinterpret_cast<const WCHAR*>(lParam));
+        break;
+    case WM_NCLBUTTONDOWN:
+        if (wParam != HTCAPTION)
+            break;
+        press.pressed = true;
+        press.tracked = HitRegion::Caption;
+        drawFrame();
+        present();
+        // The system's move loop runs inside the default handling.
+        WinBase::windowProc(message, wParam, lParam);
+        press.pressed = false;
+        press.tracked = HitRegion::None;
+        drawFrame();
+        present();
+        return 1;
+    case WM_TIMER:
+        onTimer(wParam);
+        break;
+    default:
+        break;
+    }
+    return WinBase::windowProc(message, wParam, lParam);
+}
+
+DWORD SkinWindow::windowStyle() { return kSkinStyle; }
+
+DWORD SkinWindow::windowExStyle() { return WinBase::windowExStyle() | WS_EX_LAYERED; }
+
+void SkinWindow::cellsToWindowSize(int& widthOrColumns, int& heightOrRows)
+{
+    skinCellsToWindowSize(frameState(), grid(), widthOrColumns, heightOrRows);
+}
+
+void SkinWindow::windowSizeToCells(unsigned& width, unsigned& height)
+{
+    skinWindowSizeToCells(frameState(), grid(), width, height);
+}
+
+void SkinWindow::cellToClient(int& x, int& y) { skinCellToClient(frameState(), grid(), x, y); }
+
+void SkinWindow::refresh()
+{
+    bool fresh = false;
+    if (!frameBitmap || frameWidth != static_cast<uint32_t>(windowWidth)
+        || frameHeight != static_cast<uint32_t>(windowHeight)) {
+        releaseFrameBuffer();
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = windowWidth;
+        info.bmiHeader.biHeight = -windowHeight; // rows run top-down
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        if (windowWidth > 0 && windowHeight > 0)
+            frameBitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (frameBitmap && bits) {
+            framePixels = static_cast<uint8_t*>(bits);
+            frameWidth = static_cast<uint32_t>(windowWidth);
+            frameHeight = static_cast<uint32_t>(windowHeight);
+            drawFrame();
+        } else {
+            releaseFrameBuffer(); // tried again on the next refresh
+        }
+        fresh = true;
+    }
+    bool changed = false;
+    if (tty) {
+        LockGuard guard(tty->lock);
+        const Screen& s = *tty->currentScreen;
+        const ScrollState now{static_cast<int32_t>(s.nbLines()), static_cast<int32_t>(s.pageH),
+                              static_cast<int32_t>(s.pageTop)};
+        if (now.total != scroll.total || now.page != scroll.page || now.position != scroll.position) {
+            scroll = now;
+            changed = true;
+        }
+    }
+    if (fresh || changed)
+        drawScrollBar();
+    drawTerminal();
+    present();
+}
+
+void SkinWindow::onCreate(const CREATESTRUCTW* cs)
+{
+    WinBase::onCreate(cs);
+    // A position the system chose arrives here as it was asked for; the window knows better.
+    RECT r;
+    if (GetWindowRect(hwnd, &r)) {
+        posX = r.left;
+        posY = r.top;
+    }
+    title = cs->lpszName ? toU16(cs->lpszName) : std::u16string();
+    refresh();
+}
+
+void SkinWindow::onNcDestroy()
+{
+    releaseFrameBuffer();
+    WinBase::onNcDestroy(); // deletes this object
+}
+
+void SkinWindow::onActivate(UINT state, BOOL minimized, HWND otherWindow)
+{
+    WinBase::onActivate(state, minimized, otherWindow);
+    if (minimized)
+        return;
+    if (state == WA_INACTIVE) {
+        ReleaseCapture();
+        if (dropPress(press))
+            KillTimer(hwnd, kRepeatTimerId);
+    }
+    drawFrame();
+    drawScrollBar();
+    drawTerminal();
+    present();
+}
+
+void SkinWindow::onVScroll(int code, int amount, bool redraw)
+{
+    if (!tty)
+        return;
+    int64_t target;
+    if (!scrollTarget(code, amount, scroll, app->settings().scrollLinesWheel, target))
+        return;
+    bool changed;
+    {
+        LockGuard guard(tty->lock);
+        Screen& s = *tty->currentScreen;
+        const int64_t bottom = std::max<int64_t>(static_cast<int64_t>(s.nbLines()) - s.pageH, 0);
+        const auto top = static_cast<uint32_t>(std::min(target, bottom));
+        changed = top != s.pageTop;
+        s.pageTop = top;
+    }
+    if (changed) {
+        refresh();
+    } else if (redraw) {
+        drawScrollBar();
+        present();
+    }
+}
+
+void SkinWindow::onMouseMove(int x, int y)
+{
+    clientToWindow(x, y);
+    const HitRegion r = cachedHitTest(x, y);
+    const bool captured = GetCapture() == hwnd;
+    if (!captured) {
+        if (r == HitRegion::Client) {
+            windowToTerminal(x, y);
+            WinBase::onMouseMove(x, y);
+        }
+        return;
+    }
+    switch (press.tracked) {
+    case HitRegion::ScrollUp:
+    case HitRegion::ScrollDown:
+    case HitRegion::CloseButton:
+    case HitRegion::MaxButton:
+    case HitRegion::MinButton: {
+        const Redraw redraw = trackPointer(press, r);
+        if (redraw == Redraw::ScrollBar)
+            drawScrollBar();
+        else if (redraw == Redraw::Frame)
+            drawFrame();
+        if (redraw != Redraw::Nothing)
+            present();
+        return;
+    }
+    case HitRegion::PageUp:
+    case HitRegion::PageDown:
+        return;
+    case HitRegion::Thumb:
+        onVScroll(kScrollThumbTrack, thumbDragPosition(scroll, bar, y, press.dragOffset), false);
+        return;
+    default: // a capture of the base class, such as a selection drag
+        windowToTerminal(x, y);
+        WinBase::onMouseMove(x, y);
+        return;
+    }
+}
+
+void SkinWindow::onLButtonDown(int x, int y)
+{
+    clientToWindow(x, y);
+    const HitRegion r = cachedHitTest(x, y);
+    if (isTrackedElement(r)) {
+        SetCapture(hwnd);
+        const PressStart start = pressElement(press, r, y, bar);
+        if (start.scrollCode >= 0)
+            onVScroll(start.scrollCode, 0, start.redrawScroll);
+        if (start.timer)
+            SetTimer(hwnd, kRepeatTimerId, start.timer, nullptr);
+        if (start.redraw == Redraw::ScrollBar)
+            drawScrollBar();
+        else if (start.redraw == Redraw::Frame)
+            drawFrame();
+        if (start.redraw != Redraw::Nothing)
+            present();
+        return;
+    }
+    if (r == HitRegion::Client) {
+        windowToTerminal(x, y);
+        WinBase::onLButtonDown(x, y);
+    }
+    // Frame and caption presses arrive as non-client messages.
+}
+
+void SkinWindow::onLButtonUp(int x, int y)
+{
+    clientToWindow(x, y);
+    const HitRegion r = cachedHitTest(x, y);
+    bool captured = GetCapture() == hwnd;
+    const Release release = releaseElement(press, r, captured);
+    if (release.killTimer)
+        KillTimer(hwnd, kRepeatTimerId);
+    if (release.action != ReleaseAction::NotTracked) {
+        if (release.releaseCapture)
+            ReleaseCapture();
+        switch (release.action) {
+        case ReleaseAction::RedrawScrollBar:
+            drawScrollBar();
+            present();
+            break;
+        case ReleaseAction::Close:
+            PostMessageW(hwnd, WM_CLOSE, 0, 0);
+            break;
+        case ReleaseAction::ToggleMaximise:
+            ShowWindow(hwnd, IsZoomed(hwnd) ? SW_RESTORE : SW_SHOWMAXIMIZED);
+            break;
+        case ReleaseAction::Minimise:
+            drawFrame();
+            present();
+            ShowWindow(hwnd, SW_MINIMIZE);
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    if (captured || r == HitRegion::Client) {
+        windowToTerminal(x, y);
+        WinBase::onLButtonUp(x, y);
+    }
+}
+
+void SkinWindow::onMButtonDown(int x, int y)
+{
+    clientToWindow(x, y);
+    windowToTerminal(x, y);
+    WinBase::onMButtonDown(x, y);
+}
+
+void SkinWindow::onMButtonUp(int x, int y)
+{
+    clientToWindow(x, y);
+    windowToTerminal(x, y);
+    WinBase::onMButtonUp(x, y);
+}
+
+void SkinWindow::onRButtonDown(int x, int y)
+{
+    clientToWindow(x, y);
+    windowToTerminal(x, y);
+    WinBase::onRButtonDown(x, y);
+}
+
+void SkinWindow::onRButtonUp(int x, int y)
+{
+    clientToWindow(x, y);
+    windowToTerminal(x, y);
+    WinBase::onRButtonUp(x, y);
+}
+
+void SkinWindow::onTimer(UINT_PTR id)
+{
+    if (id != kRepeatTimerId)
+        return;
+    KillTimer(hwnd, kRepeatTimerId);
+    if (GetCapture() != hwnd)
+        return;
+    POINT cursor = {0, 0};
+    GetCursorPos(&cursor);
+    const HitRegion r = cachedHitTest(cursor.x - posX, cursor.y - posY);
+    const int code = repeatTimerStep(press, r, false).scrollCode;
+    if (code >= 0)
+        onVScroll(code, 0, false);
+    MSG pending;
+    while (PeekMessageW(&pending, hwnd, WM_TIMER, WM_TIMER, PM_REMOVE)) {
+    }
+    const bool buttonUp = PeekMessageW(&pending, hwnd, WM_LBUTTONUP, WM_LBUTTONUP, PM_NOREMOVE) != 0;
+    const TimerStep step = repeatTimerStep(press, r, buttonUp);
+    if (step.next)
+        SetTimer(hwnd, kRepeatTimerId, step.next, nullptr);
+}
+
+LRESULT SkinWindow::onNcHitTest(LPARAM lParam)
+{
+    const int x = static_cast<short>(LOWORD(lParam)) - posX;
+    const int y = static_cast<short>(HIWORD(lParam)) - posY;
+    return hitCode(cachedHitTest(x, y));
+}
+
+void SkinWindow::setTitle(const WCHAR* text)
+{
+    if (!text)
+        return;
+    std::u16string fresh = toU16(text);
+    if (fresh == title)
+        return;
+    title = std::move(fresh);
+    drawCaption();
+    present();
+}
+
+void SkinWindow::drawFrame()
+{
+    if (!framePixels)
+        return;
+    drawCaption();
+    FrameBuffer fb = frameBuffer();
+    composeFramePieces(fb, frameState(), look());
+}
+
+void SkinWindow::drawCaption()
+{
+    if (!framePixels)
+        return;
+    const SkinFrame f = frameState();
+    AreaRect area;
+    if (!titleArea(f, area))
+        return; // narrower than the caption's fixed pieces: no title either
+    FrameBuffer fb = frameBuffer();
+    fillArea(fb, area, opaquePixel(app->settings().background));
+
+    const TitleFontInfo& font = app->titleFont();
+    const AreaRect text = titleTextRect(f, area, font.height);
+    RECT rect = {text.x, text.y, text.x + text.width, text.y + text.height};
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ oldBitmap = SelectObject(dc, frameBitmap);
+    HGDIOBJ oldFont = font.font ? SelectObject(dc, font.font) : nullptr;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, active ? font.foreground : font.background);
+    DrawTextW(dc, reinterpret_cast<const WCHAR*>(title.c_str()), static_cast<int>(title.size()), &rect, DT_NOPREFIX);
+    if (oldFont)
+        SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteDC(dc);
+    GdiFlush();
+    // GDI writes alpha 0 into every pixel it draws on a 32-bit DIB section, while the fill above
+    // is opaque: the caption's part laid behind keeps exactly the glyphs' pixels.
+    composeBehind(fb, area, *skin, PartId::CaptionCenter, partState(look(), HitRegion::Caption));
+}
+
+void SkinWindow::drawScrollBar()
+{
+    if (scrollHide || !framePixels)
+        return;
+    layoutScrollBar();
+    FrameBuffer fb = frameBuffer();
+    composeScrollBar(fb, frameState(), bar, look());
+}
+
+void SkinWindow::drawTerminal()
+{
+    if (!framePixels)
+        return;
+    const AreaRect area = terminalArea(frameState());
+    FrameBuffer fb = frameBuffer();
+    fillArea(fb, area, opaquePixel(app->settings().background));
+    if (tty && fontSet && area.width > 0 && area.height > 0) {
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ oldBitmap = SelectObject(dc, frameBitmap);
+        // The text area's own origin and clip are drawTextArea's; the viewport puts it at the
+        // terminal area.
+        SetViewportOrgEx(dc, area.x, area.y, nullptr);
+        drawTextArea(dc, area.width, area.height);
+        SetViewportOrgEx(dc, 0, 0, nullptr);
+        SelectObject(dc, oldBitmap);
+        DeleteDC(dc);
+        GdiFlush();
+    }
+    // The renderer leaves default-background cells alone and writes alpha 0 where it draws
+    // (glyphs, coloured cells, the cursor): those stay opaque, the rest shows the skin.
+    composeBehind(fb, area, *skin, PartId::Background, partState(look(), HitRegion::None));
+}
+
+void SkinWindow::present()
+{
+    if (!frameBitmap || IsIconic(hwnd))
+        return;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, frameBitmap);
+    POINT destination = {posX, posY};
+    // The frame buffer has the window's size after every refresh; presenting its own size keeps
+    // the system from reading past it while a size change is on its way.
+    SIZE size = {static_cast<LONG>(frameWidth), static_cast<LONG>(frameHeight)};
+    POINT source = {0, 0};
+    BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    UpdateLayeredWindow(hwnd, nullptr, &destination, &size, dc, &source, 0, &blend, ULW_ALPHA);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+}
+
+void SkinWindow::layoutScrollBar() { vorn::layoutScrollBar(frameState(), scroll, bar); }
+
+HitRegion SkinWindow::hitTest(int x, int y) { return vorn::hitTest(frameState(), bar, x, y); }
+
+HitRegion SkinWindow::cachedHitTest(int x, int y)
+{
+    if (x == hitCache.x && y == hitCache.y)
+        return hitCache.result;
+    hitCache.x = x;
+    hitCache.y = y;
+    hitCache.result = hitTest(x, y);
+    return hitCache.result;
+}
+
+} // namespace vorn
