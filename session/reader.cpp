@@ -63,8 +63,7 @@ void Tty::readerLoop()
         {
             LockGuard g(lock);
             if (!pending.empty()) {
-                decodeBatch(inputEncodings, pending, decodedQueue);
-                feedParser(*this);
+                feedBytes(pending);
                 Notifier* to = notifyWindow.load();
                 if (to && notifyBits)
                     postBits(to, notifyBits);
