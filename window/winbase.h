@@ -95,6 +95,11 @@ public:
     void resizeToCells(unsigned columns, unsigned rows);
     void moveTo(int x, int y);
 
+    // Replaces this window by one of the other frame for the same session, keeping its maximised
+    // state and z-order mode. This object is gone afterwards when it returns true; false when
+    // there is no session or the new window could not be made (this one then stays).
+    bool changeWindowStyle();
+
     HMENU popupHandle = nullptr;
     int32_t posX = 0;
     int32_t posY = 0;
