@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Side-by-side throughput: cat of a large text file inside vorn, xterm and st, all on one private
-# Xvfb. For each terminal it prints the wall time from starting the terminal to the end of the
-# command (the terminal exits with it), and the time cat itself took inside the terminal.
+# Side-by-side throughput: cat of a large text file inside vorn (standard and skinned frame), xterm
+# and st, all on one private Xvfb. For each terminal it prints the wall time from starting the
+# terminal to the end of the command (the terminal exits with it), and the time cat itself took
+# inside the terminal.
 # Run by hand: bench/e2e/cat_compare.sh [path/to/vorn.exe] [megabytes]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -59,10 +60,13 @@ measure() { # name, then the command line that starts the terminal running inner
 }
 
 measure vorn "$exe" -g 80x24 -e
+measure skin "$exe" -skin -g 80x24 -e
 measure st st -g 80x24 -e
 measure xterm xterm -geometry 80x24 -e
 
 awk '{w[$1]=$2; c[$1]=$3} END {
   if (w["st"] > 0) printf "vorn/st   wall %.2f  cat %.2f\n", w["vorn"] / w["st"], c["vorn"] / c["st"];
   if (w["xterm"] > 0) printf "vorn/xterm wall %.2f  cat %.2f\n", w["vorn"] / w["xterm"], c["vorn"] / c["xterm"];
+  if (w["st"] > 0) printf "skin/st   wall %.2f  cat %.2f\n", w["skin"] / w["st"], c["skin"] / c["st"];
+  if (w["vorn"] > 0) printf "skin/vorn wall %.2f  cat %.2f\n", w["skin"] / w["vorn"], c["skin"] / c["vorn"];
 }' "$work/results"

@@ -2,7 +2,8 @@
 # The skinned frame with real pointer events: -skin shows a window without a system frame whose
 # caption, buttons and scroll bar are the built-in skin's pixels and whose caption shows the title
 # set by OSC 2; the thumb dragged to the top shows the oldest line; a held down arrow scrolls once,
-# again after about 300 ms and then repeatedly; the caption moves the window; the max button
+# again after about 300 ms and then repeatedly; the caption moves the window and the bottom-right
+# corner resizes it, the frame drawn anew at the new size; the max button
 # maximises and restores; a press on the close button released elsewhere does nothing, a click on
 # it ends vorn with status 0.
 . "$(dirname "$0")/lib.sh"
@@ -108,6 +109,28 @@ oldX=$X oldY=$Y
 geometry
 echo "caption drag: $oldX,$oldY -> $X,$Y"
 [ "$X" = $((oldX + 100)) ] && [ "$Y" = $((oldY + 60)) ] || e2e_fail "the caption drag did not move the window by (100, 60)"
+
+# Drag the bottom-right corner by 10 columns and 3 rows: the window grows, the frame buffer made
+# anew for the new size puts the borders, the buttons and the scroll bar at the new edges, and the
+# shell learns the new size. Then drag it back.
+corner_drag() { # dx dy
+  xdotool mousemove $((X + WIDTH - 2)) $((Y + HEIGHT - 2)) mousedown 1 sleep 0.2 \
+    mousemove $((X + WIDTH - 2 + $1 / 2)) $((Y + HEIGHT - 2 + $2 / 2)) sleep 0.2 \
+    mousemove $((X + WIDTH - 2 + $1)) $((Y + HEIGHT - 2 + $2)) sleep 0.3 mouseup 1
+  sleep 1
+  e2e_find_window
+  geometry
+}
+corner_drag 80 48
+echo "corner drag: ${WIDTH}x${HEIGHT} at $X,$Y"
+[ "$WIDTH" = 738 ] && [ "$HEIGHT" = 452 ] || e2e_fail "the corner drag did not resize the window to 738x452"
+skinshot "$(e2e_shot skin-resized)" match -2,200=53,15 -2,-1=53,18 300,-2=4,17 -8,7=47,7 -32,7=23,7 -8,20=61,25 ||
+  e2e_fail "the frame was not drawn anew at the new size"
+e2e_type_line "stty size >$E2E_DIR/size"
+e2e_wait_for 30 test -s "$E2E_DIR/size" || e2e_fail "the shell does not answer after the resize"
+[ "$(cat "$E2E_DIR/size")" = "27 90" ] || e2e_fail "the shell sees $(cat "$E2E_DIR/size"), not 27 rows of 90"
+corner_drag -80 -48
+[ "$WIDTH" = 658 ] && [ "$HEIGHT" = 404 ] || e2e_fail "the corner drag back gave ${WIDTH}x${HEIGHT}"
 
 # The max button maximises, and restores.
 xdotool mousemove $((X + WIDTH - 21)) $((Y + 7)) click 1

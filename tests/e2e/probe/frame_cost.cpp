@@ -1,0 +1,105 @@
+// Times one screen update of a terminal window under Wine, without a shell: an 80 x 24 page full
+// of text, redrawn many times. For the skinned frame it splits the update into its steps
+// (rendering the terminal area into the frame buffer, and presenting the whole window with
+// UpdateLayeredWindow); for the standard frame it times an invalidate and the paint it causes.
+// Prints one line per figure, in microseconds per frame. Run by bench/e2e/frame_cost.sh.
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "app/app.h"
+#include "frame/skinwindow.h"
+#include "frame/window.h"
+#include "session/tty.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFrames = 400;
+
+void pump()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+// 24 rows of 80 printable characters, some of them coloured, as a listing would be.
+vorn::Tty* makeSession(vorn::App& app)
+{
+    auto* tty = new vorn::Tty();
+    vorn::LockGuard guard(tty->lock);
+    tty->resizeScreens(80, 24);
+    std::string text;
+    for (int row = 0; row < 24; ++row) {
+        if (row % 4 == 0)
+            text += "\x1b[3" + std::to_string(1 + row % 7) + "m";
+        for (int col = 0; col < 80; ++col)
+            text += static_cast<char>('!' + (row * 80 + col) % 94);
+        text += "\x1b[0m";
+        if (row < 23)
+            text += "\r\n";
+    }
+    vorn::ByteQueue bytes;
+    bytes.append(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    tty->feedBytes(bytes);
+    app.ttys.push_back(tty);
+    return tty;
+}
+
+template <typename F>
+double microsPerFrame(F&& step)
+{
+    step(); // the first frame makes the buffers
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < kFrames; ++i)
+        step();
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kFrames;
+}
+
+} // namespace
+
+int main()
+{
+    auto* app = new vorn::App();
+    if (!vorn::registerWindowClass(app->options.background))
+        return 1;
+    vorn::makeFontSet(app->fontSets[0], nullptr, app->options.fontSize[0]);
+    vorn::loadSkin(app->skin, nullptr);
+    app->rootWindow = CreateWindowExW(0, vorn::kWindowClassName, L"vornRootWindow", WS_POPUP | WS_DISABLED, 0, 0, 0, 0,
+                                      nullptr, nullptr, GetModuleHandleW(nullptr), app);
+    vorn::Tty* tty = makeSession(*app);
+
+    vorn::SkinWindow* skinned = vorn::SkinWindow::create(app, tty, 0, 20, 20, false);
+    if (!skinned)
+        return 1;
+    app->windows.push_back(skinned);
+    pump();
+    std::printf("skinned window %dx%d\n", skinned->windowWidth, skinned->windowHeight);
+    const double render = microsPerFrame([&] { skinned->drawTerminal(); });
+    const double present = microsPerFrame([&] { skinned->present(); });
+    const double update = microsPerFrame([&] { skinned->refresh(); });
+    std::printf("skinned render %.0f us\n", render);
+    std::printf("skinned present %.0f us\n", present);
+    std::printf("skinned update %.0f us (render + present)\n", update);
+    DestroyWindow(skinned->hwnd);
+    pump();
+
+    vorn::Window* standard = vorn::Window::create(app, tty, 0, 20, 20, false);
+    if (!standard)
+        return 1;
+    app->windows.push_back(standard);
+    pump();
+    const double paint = microsPerFrame([&] {
+        standard->refresh();
+        UpdateWindow(standard->hwnd);
+    });
+    std::printf("standard update %.0f us (invalidate + paint)\n", paint);
+    DestroyWindow(standard->hwnd);
+    pump();
+    return 0;
+}
