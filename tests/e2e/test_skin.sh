@@ -3,9 +3,9 @@
 # caption, buttons and scroll bar are the built-in skin's pixels and whose caption shows the title
 # set by OSC 2; the thumb dragged to the top shows the oldest line; a held down arrow scrolls once,
 # again after about 300 ms and then repeatedly; the caption moves the window and the bottom-right
-# corner resizes it, the frame drawn anew at the new size; the max button
-# maximises and restores; a press on the close button released elsewhere does nothing, a click on
-# it ends vorn with status 0.
+# corner resizes it, the frame drawn anew at the new size; the max button maximises and restores;
+# a press on the close button released elsewhere does nothing, a click on it ends vorn with
+# status 0.
 . "$(dirname "$0")/lib.sh"
 E2E_EXE=$1
 SKIN_PNG="$E2E_LIB_DIR/../../resources/skin.png"
