@@ -2,11 +2,14 @@
 // becomes a maximised standard-frame window for the same session at the same restored place, with
 // the z-order command of its mode waiting for it and the old window gone; and back, from a
 // standard window kept at the bottom to a skinned one. A window without a session stays as it is.
+// Before that, the skinned window's activation: the inactive look of its caption buttons, and a
+// button press dropped (capture and tracking) when the window stops being active.
 // Prints one line per failed check and exits with the number of failures.
 
 #include <cstdio>
 
 #include "app/app.h"
+#include "frame/skinwindow.h"
 #include "session/tty.h"
 #include "window/winbase.h"
 
@@ -29,6 +32,20 @@ void pump()
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+}
+
+// The frame buffer's pixel at window point (x, y), as BGRA in one word.
+uint32_t framePixel(const vorn::SkinWindow& w, int x, int y)
+{
+    const uint8_t* p = w.framePixels + (static_cast<size_t>(y) * w.frameWidth + x) * 4;
+    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+
+uint32_t partPixel(const vorn::Skin& skin, vorn::PartId id, vorn::PartState state, int x, int y)
+{
+    const vorn::SkinPart& part = skin[id];
+    const uint8_t* p = part.state[state].pixels.data() + (static_cast<size_t>(y) * part.width + x) * 4;
+    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
 bool layered(HWND hwnd) { return (GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0; }
@@ -74,6 +91,32 @@ int main()
         return failures;
     pump();
     const HWND oldHwnd = skinned->hwnd;
+
+    // The close button's middle, at (650, 7) of the 658-pixel-wide window.
+    auto* frame = dynamic_cast<vorn::SkinWindow*>(skinned);
+    check(frame && frame->framePixels && frame->frameWidth == 658, "the skinned window has its frame buffer");
+    if (!frame || !frame->framePixels)
+        return failures;
+    const vorn::Skin& skin = app->skin;
+    check(partPixel(skin, vorn::PartId::Close, vorn::Active, 7, 7)
+              != partPixel(skin, vorn::PartId::Close, vorn::Inactive, 7, 7),
+          "the built-in close button looks different when inactive");
+    SendMessageW(oldHwnd, WM_ACTIVATE, WA_ACTIVE, 0);
+    check(framePixel(*frame, 650, 7) == partPixel(skin, vorn::PartId::Close, vorn::Active, 7, 7),
+          "the active window draws the active close button");
+    SendMessageW(oldHwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(650, 7));
+    check(frame->press.tracked == vorn::HitRegion::CloseButton && GetCapture() == oldHwnd,
+          "a press on the close button tracks it with the capture");
+    check(framePixel(*frame, 650, 7) == partPixel(skin, vorn::PartId::Close, vorn::Push, 7, 7),
+          "the pressed close button looks pushed");
+    SendMessageW(oldHwnd, WM_ACTIVATE, WA_INACTIVE, 0);
+    check(frame->press.tracked == vorn::HitRegion::None && !frame->press.pressed && GetCapture() != oldHwnd,
+          "deactivation drops the press and the capture");
+    check(framePixel(*frame, 650, 7) == partPixel(skin, vorn::PartId::Close, vorn::Inactive, 7, 7),
+          "the inactive window draws the inactive close button");
+    SendMessageW(oldHwnd, WM_LBUTTONUP, 0, MAKELPARAM(650, 7));
+    pump();
+    check(IsWindow(oldHwnd), "a release after the dropped press does not close the window");
 
     // No session: nothing happens.
     skinned->tty = nullptr;
