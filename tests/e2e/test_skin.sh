@@ -3,9 +3,9 @@
 # caption, buttons and scroll bar are the built-in skin's pixels and whose caption shows the title
 # set by OSC 2; the thumb dragged to the top shows the oldest line; a held down arrow scrolls once,
 # again after about 300 ms and then repeatedly; the caption moves the window and the bottom-right
-# corner resizes it, the frame drawn anew at the new size; the max button maximises and restores;
-# a press on the close button released elsewhere does nothing, a click on it ends vorn with
-# status 0.
+# corner resizes it (also below the skin's fixed pieces), the frame drawn anew at the new size; the
+# max button maximises and restores; a press on the close button released elsewhere does nothing,
+# a click on it ends vorn with status 0.
 . "$(dirname "$0")/lib.sh"
 E2E_EXE=$1
 SKIN_PNG="$E2E_LIB_DIR/../../resources/skin.png"
@@ -118,8 +118,7 @@ corner_drag() { # dx dy
     mousemove $((X + WIDTH - 2 + $1 / 2)) $((Y + HEIGHT - 2 + $2 / 2)) sleep 0.2 \
     mousemove $((X + WIDTH - 2 + $1)) $((Y + HEIGHT - 2 + $2)) sleep 0.3 mouseup 1
   sleep 1
-  e2e_find_window
-  geometry
+  geometry # the same X window: only the first present replaces it
 }
 corner_drag 80 48
 echo "corner drag: ${WIDTH}x${HEIGHT} at $X,$Y"
@@ -131,6 +130,17 @@ e2e_wait_for 30 test -s "$E2E_DIR/size" || e2e_fail "the shell does not answer a
 [ "$(cat "$E2E_DIR/size")" = "27 90" ] || e2e_fail "the shell sees $(cat "$E2E_DIR/size"), not 27 rows of 90"
 corner_drag -80 -48
 [ "$WIDTH" = 658 ] && [ "$HEIGHT" = 404 ] || e2e_fail "the corner drag back gave ${WIDTH}x${HEIGHT}"
+
+# Far smaller than the skin's fixed pieces (as small as the system lets it be): the program goes
+# on, the caption keeps the close button at its right edge, and the window grows back to 80 x 24
+# cells.
+corner_drag -640 -390
+echo "corner drag to the smallest: ${WIDTH}x${HEIGHT}"
+[ "$WIDTH" -lt 100 ] && [ "$HEIGHT" -lt 40 ] || e2e_fail "the window did not shrink below the fixed pieces"
+kill -0 "$E2E_VORN" 2>/dev/null || e2e_fail "vorn ended in a tiny window"
+skinshot "$(e2e_shot skin-tiny)" match -8,7=47,7 || e2e_fail "the tiny window lost its close button"
+corner_drag $((658 - WIDTH)) $((404 - HEIGHT))
+[ "$WIDTH" = 658 ] && [ "$HEIGHT" = 404 ] || e2e_fail "growing back gave ${WIDTH}x${HEIGHT}"
 
 # The max button maximises, and restores.
 xdotool mousemove $((X + WIDTH - 21)) $((Y + 7)) click 1
