@@ -272,9 +272,10 @@ struct Posted {
 
 class ListNotifier : public Notifier {
 public:
-    void post(uint32_t message, uintptr_t wParam, const void* session) override
+    bool post(uint32_t message, uintptr_t wParam, const void* session) override
     {
         posted.push_back({message, wParam, session});
+        return true;
     }
     std::vector<Posted> posted;
 };
@@ -303,6 +304,37 @@ TEST(Notify, PostsEachBitsMessageLowestFirstWithItsValue)
     tty.redrawHandled();
     tty.notify(NOTIFY_MOVE | NOTIFY_TITLE);
     expected = {{kMsgTitle, 0, &tty}, {kMsgMoveRequest, (0xFFFFu << 16) | 7u, &tty}};
+    EXPECT_TRUE(n.posted == expected);
+    tty.notifyWindow = nullptr;
+}
+
+// A receiver whose queue refuses the first message, as a full window-message queue does.
+class RefusingOnceNotifier : public ListNotifier {
+public:
+    bool post(uint32_t message, uintptr_t wParam, const void* session) override
+    {
+        if (refuse_) {
+            refuse_ = false;
+            return false;
+        }
+        return ListNotifier::post(message, wParam, session);
+    }
+
+private:
+    bool refuse_ = true;
+};
+
+TEST(Notify, ARedrawThatCouldNotBePostedIsPostedWithTheNextChange)
+{
+    Tty tty;
+    RefusingOnceNotifier n;
+    tty.notifyWindow = &n;
+    tty.notify(NOTIFY_REDRAW); // refused
+    EXPECT_TRUE(n.posted.empty());
+    tty.notify(NOTIFY_REDRAW);
+    std::vector<Posted> expected = {{kMsgRedraw, 0, &tty}};
+    EXPECT_TRUE(n.posted == expected);
+    tty.notify(NOTIFY_REDRAW); // this one is pending until handled
     EXPECT_TRUE(n.posted == expected);
     tty.notifyWindow = nullptr;
 }
