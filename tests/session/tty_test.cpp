@@ -141,6 +141,39 @@ TEST_F(SessionTest, LargePasteArrivesWholeAndInOrder)
     EXPECT_TRUE(got.str() == expected);
 }
 
+TEST_F(SessionTest, AFloodOfQueriesCostsTheShellAFewRepliesAndTypedBytesStillArrive)
+{
+    char path[] = "/tmp/vorn-replies-XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    // 100,000 ENQ bytes, each asking for the 7-byte answer, while the program reads nothing; then
+    // it reads its input until two seconds pass without a byte.
+    RecordingNotifier n;
+    std::string script = std::string("stty -icanon -echo min 0 time 20; head -c 100000 /dev/zero | tr '\\000' '\\005'; "
+                                     "printf flooded; cat > ")
+                         + path;
+    auto tty = start({"/bin/sh", "-c", script.c_str()}, n);
+    ASSERT_TRUE(eventually([&] { return pageRow(*tty, 0) == "flooded"; }, 60)) << pageText(*tty);
+    type(*tty, u"typed\n");
+    ASSERT_TRUE(n.waitEnded(120));
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream got;
+    got << in.rdbuf();
+    std::remove(path);
+
+    const std::string reply = "\x1b[?1;2c";
+    std::string rest = got.str();
+    size_t replies = 0;
+    for (size_t at; (at = rest.find(reply)) != std::string::npos; ++replies)
+        rest.erase(at, reply.size());
+    EXPECT_EQ(rest, "typed\n");
+    EXPECT_GE(replies, 1u);
+    // Answering each would put 700,000 bytes in front of the typed ones; what reaches the program
+    // is what the system's input buffer held when it filled, and the few that waited behind it.
+    EXPECT_LT(replies * reply.size(), 100000u) << replies << " replies";
+}
+
 TEST_F(SessionTest, DestroyEndsAShellThatIgnoresHangUp)
 {
     RecordingNotifier n;
