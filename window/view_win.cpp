@@ -89,15 +89,10 @@ void WinBase::onVScroll(int code, int amount, bool)
     default:
         return;
     }
-    target = std::max<int64_t>(target, 0);
     bool changed;
     {
         LockGuard guard(tty->lock);
-        Screen& s = *tty->currentScreen;
-        const int64_t bottom = std::max<int64_t>(static_cast<int64_t>(s.nbLines()) - s.pageH, 0);
-        const auto top = static_cast<decltype(s.pageTop)>(std::min(target, bottom));
-        changed = top != s.pageTop;
-        s.pageTop = top;
+        changed = tty->currentScreen->setViewTop(target);
     }
     if (changed)
         refresh();
