@@ -57,6 +57,7 @@ Window* Window::create(App* owner, Tty* shown, uint32_t fontIndex, int x, int y,
 
 void Window::onPaint()
 {
+    preparePaint();
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(hwnd, &paint);
     RECT client;
@@ -76,6 +77,7 @@ void Window::onPaint()
     paintBackground(surface, paint, width, height, *app, reverse);
 
     if (tty && fontSet) {
+        IntersectClipRect(surface, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right, paint.rcPaint.bottom);
         SetWindowOrgEx(surface, -borderLeft, -borderTop, nullptr);
         IntersectClipRect(surface, 0, 0, width - borderLeft - borderRight, height - borderTop - borderBottom);
         {
@@ -84,12 +86,15 @@ void Window::onPaint()
                              | ((tty->modes & MODE_CURSOR_VISIBLE) ? RENDER_CURSOR_VISIBLE : 0)
                              | ((tty->modes & MODE_REVERSE_VIDEO) ? RENDER_REVERSE_VIDEO : 0);
             drawScreen(surface, *tty->currentScreen, *fontSet, app->colourSet, lineSpace, flags);
+            notePaintedCursor();
         }
         SelectClipRgn(surface, nullptr);
         SetWindowOrgEx(surface, 0, 0, nullptr);
     }
 
-    BitBlt(dc, 0, 0, width, height, surface, 0, 0, SRCCOPY);
+    const RECT& area = paint.rcPaint;
+    BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, surface, area.left, area.top,
+           SRCCOPY);
     SelectObject(surface, oldBitmap);
     DeleteObject(bitmap);
     DeleteDC(surface);

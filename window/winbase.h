@@ -132,6 +132,31 @@ protected:
     void onSettingChange(WPARAM wParam);
     // The window menu of WM_INITMENUPOPUP: rebuild the program's items after Close.
     void onInitMenuPopup(HMENU menu, LPARAM lParam);
+
+    // Painting what changed. A refresh invalidates the rows the Screen marked and the old and new
+    // cursor cells; the whole client area when anything else that shapes the picture differs from
+    // what the last whole paint showed. onPaint calls preparePaint before BeginPaint and
+    // notePaintedCursor while it draws, under the session's lock.
+    struct PaintedView {
+        const void* screen = nullptr;
+        const FontSet* fontSet = nullptr;
+        uint32_t flags = 0;
+        int32_t lineSpace = 0;
+        int32_t width = 0;
+        int32_t height = 0;
+        bool operator==(const PaintedView& o) const
+        {
+            return screen == o.screen && fontSet == o.fontSet && flags == o.flags && lineSpace == o.lineSpace
+                   && width == o.width && height == o.height;
+        }
+    };
+    PaintedView currentView(); // with the session's lock held
+    void preparePaint();
+    void notePaintedCursor();
+    void invalidateCells(int column, int row, int columns, int rows);
+    PaintedView painted_;
+    int paintedCursorColumn_ = -1;
+    int paintedCursorRow_ = -1;
 };
 
 } // namespace vorn

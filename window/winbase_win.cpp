@@ -276,6 +276,7 @@ void WinBase::onCreate(const CREATESTRUCTW* cs)
 
 void WinBase::onPaint()
 {
+    preparePaint();
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(hwnd, &paint);
     bool reverse = false;
@@ -299,6 +300,7 @@ void WinBase::onPaint()
             if (tty->modes & MODE_REVERSE_VIDEO)
                 flags |= RENDER_REVERSE_VIDEO;
             drawScreen(dc, *tty->currentScreen, *fontSet, app->colourSet, lineSpace, flags);
+            notePaintedCursor();
         }
         SelectClipRgn(dc, nullptr);
         SetWindowOrgEx(dc, 0, 0, nullptr);
