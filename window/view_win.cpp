@@ -6,10 +6,11 @@
 #include <cstring>
 #include <vector>
 
-#include "app/app.h"
+#include "config/options.h"
 #include "core/fontset.h"
 #include "core/render.h"
 #include "session/tty.h"
+#include "window/windowhost.h"
 
 namespace vorn {
 
@@ -186,7 +187,7 @@ void WinBase::onVScroll(int code, int amount, bool)
         target = info.nMax;
         break;
     case kWheelCode:
-        target = pos - static_cast<int64_t>(amount) * app->options.scrollLinesWheel;
+        target = pos - static_cast<int64_t>(amount) * app->settings().scrollLinesWheel;
         break;
     default:
         return;
@@ -221,8 +222,7 @@ void WinBase::onWindowPosChanging(WINDOWPOS* wp)
     windowSizeToCells(columns, rows);
     if (tty) {
         LockGuard guard(tty->lock);
-        tty->primaryScreen.resize(columns, rows);
-        tty->alternateScreen.resize(columns, rows);
+        tty->resizeScreens(columns, rows);
     }
     int w = wp->cx, h = wp->cy;
     if (!zoomed) {
@@ -256,10 +256,10 @@ void WinBase::onWindowPosChanging(WINDOWPOS* wp)
 
 void WinBase::changeFont(uint32_t index, bool keepOnScreen)
 {
-    if (index >= kFontSetCount || !tty || fontSet == &app->fontSets[index])
+    if (!tty || !app->fontSetAt(index) || fontSet == app->fontSetAt(index))
         return;
     fontIndex = index;
-    fontSet = &app->fontSets[index];
+    fontSet = app->fontSetAt(index);
     takeFontOptions(index);
     updateImeFont();
     int w = windowWidth, h = windowHeight, x = posX, y = posY;
