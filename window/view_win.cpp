@@ -80,21 +80,50 @@ void WinBase::notePaintedCursor()
         cursorCell(*tty->currentScreen, paintedCursorColumn_, paintedCursorRow_);
 }
 
-void WinBase::invalidateCells(int column, int row, int columns, int rows)
+bool WinBase::cellsRect(int column, int row, int columns, int rows, RECT& rect)
 {
     if (row < 0 || !fontSet)
-        return;
+        return false;
     int left = std::max(column, 0), top = row, right = column + columns, bottom = row + rows;
     cellToClient(left, top);
     cellToClient(right, bottom);
     // Rows are drawn lineSpace / 2 below the grid; the whole width, so that a glyph's run that
     // starts further left is redrawn whole.
-    RECT rect = {0, top + std::min(lineSpace / 2, 0), 0, bottom + std::max(lineSpace / 2, 0)};
-    RECT client = {0, 0, 0, 0};
-    GetClientRect(hwnd, &client);
-    rect.left = columns < 0 ? client.left : left;
-    rect.right = columns < 0 ? client.right : right;
-    InvalidateRect(hwnd, &rect, FALSE);
+    rect = {0, top + std::min(lineSpace / 2, 0), 0, bottom + std::max(lineSpace / 2, 0)};
+    if (columns < 0) {
+        RECT client = {0, 0, 0, 0};
+        GetClientRect(hwnd, &client);
+        rect.left = client.left;
+        rect.right = client.right;
+    } else {
+        rect.left = left;
+        rect.right = right;
+    }
+    return true;
+}
+
+void WinBase::invalidateRects(const std::vector<RECT>& rects)
+{
+    if (rects.empty())
+        return;
+    if (rects.size() == 1) {
+        InvalidateRect(hwnd, &rects[0], FALSE);
+        return;
+    }
+    HRGN region = CreateRectRgnIndirect(&rects[0]);
+    if (!region) {
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return;
+    }
+    for (size_t i = 1; i < rects.size(); ++i) {
+        HRGN part = CreateRectRgnIndirect(&rects[i]);
+        if (part) {
+            CombineRgn(region, region, part, RGN_OR);
+            DeleteObject(part);
+        }
+    }
+    InvalidateRgn(hwnd, region, FALSE);
+    DeleteObject(region);
 }
 
 void WinBase::refresh()
@@ -121,6 +150,10 @@ void WinBase::refresh()
     if (whole) {
         InvalidateRect(hwnd, nullptr, FALSE);
     } else {
+        // The changed rows and both cursor cells (a double-width cursor covers the cell on either
+        // side of its column), invalidated in one call: each call is a round trip to the server.
+        std::vector<RECT> rects;
+        RECT rect;
         for (size_t y = 0; y < rows.size();) {
             if (!rows[y]) {
                 ++y;
@@ -129,12 +162,15 @@ void WinBase::refresh()
             size_t end = y;
             while (end < rows.size() && rows[end])
                 ++end;
-            invalidateCells(0, static_cast<int>(y), -1, static_cast<int>(end - y));
+            if (cellsRect(0, static_cast<int>(y), -1, static_cast<int>(end - y), rect))
+                rects.push_back(rect);
             y = end;
         }
-        // A double-width cursor covers the cell on either side of its column.
-        invalidateCells(paintedCursorColumn_ - 1, paintedCursorRow_, 3, 1);
-        invalidateCells(cursorColumn - 1, cursorRow, 3, 1);
+        if (cellsRect(paintedCursorColumn_ - 1, paintedCursorRow_, 3, 1, rect))
+            rects.push_back(rect);
+        if (cellsRect(cursorColumn - 1, cursorRow, 3, 1, rect))
+            rects.push_back(rect);
+        invalidateRects(rects);
     }
     if (scrollHide)
         return;

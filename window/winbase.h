@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "window/geometry.h"
 
@@ -156,7 +157,10 @@ protected:
     PaintedView currentView(); // with the session's lock held
     void preparePaint();
     void notePaintedCursor();
-    void invalidateCells(int column, int row, int columns, int rows);
+    // The client rectangle of rows x columns cells from (column, row), the whole width when columns
+    // is negative; false when row is not in the view.
+    bool cellsRect(int column, int row, int columns, int rows, RECT& rect);
+    void invalidateRects(const std::vector<RECT>& rects);
     PaintedView painted_;
     int paintedCursorColumn_ = -1;
     int paintedCursorRow_ = -1;
