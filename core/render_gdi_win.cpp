@@ -90,4 +90,23 @@ void drawScreen(void* dc, const Screen& screen, const FontSet& fontSet, const Co
     SelectObject(context, previous);
 }
 
+void recordScreen(void* dc, const Screen& screen, const FontSet& fontSet, const ColourSet& colourSet, int32_t lineSpace,
+                  uint32_t flags, RunRecord& record)
+{
+    record.clear();
+    RECT box;
+    if (GetClipBox(static_cast<HDC>(dc), &box) != ERROR)
+        record.limitRows(box.top, box.bottom);
+    buildRuns(screen, RunGeometry{fontSet.cellWidth, fontSet.cellHeight, lineSpace}, colourSet, flags, record);
+}
+
+void drawRecord(void* dc, const RunRecord& record, const FontSet& fontSet, const ColourSet& colourSet, uint32_t flags)
+{
+    HDC context = static_cast<HDC>(dc);
+    HGDIOBJ previous = SelectObject(context, static_cast<HFONT>(fontSet.normalFont));
+    GdiRunSink sink(context, fontSet, chooseRunColors(colourSet, 0, 0, 0, flags));
+    record.replay(sink);
+    SelectObject(context, previous);
+}
+
 } // namespace vorn

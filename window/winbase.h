@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/render.h"
 #include "window/geometry.h"
 
 namespace vorn {
@@ -162,6 +163,7 @@ protected:
     bool cellsRect(int column, int row, int columns, int rows, RECT& rect);
     void invalidateRects(const std::vector<RECT>& rects);
     PaintedView painted_;
+    RunRecord paintRuns_; // the runs of the paint in progress
     int paintedCursorColumn_ = -1;
     int paintedCursorRow_ = -1;
 };
