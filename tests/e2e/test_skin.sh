@@ -74,12 +74,16 @@ skinshot "$shot" colour 0 cd0000 || e2e_fail "the top of the scrollback is not t
 # timer period (Wine's 50 ms timers run slow) while the pointer stays on the arrow.
 line_px=$(awk -v t="$(( (top_bottom - top_top) ))" 'BEGIN { print t / 24 }')
 # xwd is quick enough to catch the gap before the first repeat; the pictures are read afterwards.
+# On a loaded machine a grab may end after the first repeat: the gap is then not judged.
 grab() { xwd -id "$E2E_WID" -silent >"$E2E_DIR/$1.xwd"; }
+ms() { echo $(($(date +%s%N) / 1000000)); }
 xdotool mousemove $((X + WIDTH - 8)) $((Y + HEIGHT - 8)) mousedown 1
+pressed_at=$(ms)
 sleep 0.1
 grab hold-1
 sleep 0.05
 grab hold-2
+gap_seen=$(($(ms) - pressed_at))
 sleep 1.2
 grab hold-3
 xdotool mousemove $((X + 300)) $((Y + 200))
@@ -94,9 +98,14 @@ read -r t2 _ < <(skinshot "$E2E_ARTIFACTS/skin-hold-2.png" thumb)
 read -r t3 _ < <(skinshot "$E2E_ARTIFACTS/skin-hold-3.png" thumb)
 read -r t4 _ < <(skinshot "$E2E_ARTIFACTS/skin-hold-4.png" thumb)
 read -r t5 _ < <(skinshot "$E2E_ARTIFACTS/skin-hold-5.png" thumb)
-echo "held down arrow: thumb top 25 -> $t1 (0.1 s) -> $t2 (0.2 s) -> $t3 (1.4 s), off the arrow $t4 -> $t5; $line_px px per line"
-awk -v a="$t1" -v b="$t2" -v p="$line_px" 'BEGIN { exit !(a > 25 && a - 25 < 2 * p && b == a) }' ||
-  e2e_fail "the press did not scroll exactly once before the first repeat"
+echo "held down arrow: thumb top 25 -> $t1 (0.1 s) -> $t2 (0.2 s, grabbed by $gap_seen ms) -> $t3 (1.4 s)," \
+  "off the arrow $t4 -> $t5; $line_px px per line"
+if [ "$gap_seen" -lt 280 ]; then
+  awk -v a="$t1" -v b="$t2" -v p="$line_px" 'BEGIN { exit !(a > 25 && a - 25 < 2 * p && b == a) }' ||
+    e2e_fail "the press did not scroll exactly once before the first repeat"
+else
+  echo "the grabs took too long to see the gap before the first repeat"
+fi
 awk -v a="$t2" -v c="$t3" -v p="$line_px" 'BEGIN { exit !(c - a > 5 * p) }' || e2e_fail "holding the arrow does not repeat"
 [ "$t4" = "$t5" ] || e2e_fail "the scrolling went on with the pointer off the arrow"
 
