@@ -1,7 +1,8 @@
 // Times one screen update of a terminal window under Wine, without a shell: an 80 x 24 page full
-// of text, redrawn many times. For the skinned frame it splits the update into its steps
-// (rendering the terminal area into the frame buffer, and presenting the whole window with
-// UpdateLayeredWindow); for the standard frame it times an invalidate and the paint it causes.
+// of text that scrolls by one line of output before each update. For the skinned frame it also
+// times the two steps of an update apart, on an unchanged page: rendering the terminal area into
+// the frame buffer, and presenting the whole window with UpdateLayeredWindow. For the standard
+// frame an update is an invalidate and the paint it causes.
 // Prints one line per figure, in microseconds per frame. Run by bench/e2e/frame_cost.sh.
 
 #include <chrono>
@@ -51,6 +52,18 @@ vorn::Tty* makeSession(vorn::App& app)
     return tty;
 }
 
+// One more line of output, as during a cat: the page scrolls by one row.
+void feedLine(vorn::Tty* tty, int n)
+{
+    std::string text = "\r\n";
+    for (int col = 0; col < 79; ++col)
+        text += static_cast<char>('!' + (n + col) % 94);
+    vorn::ByteQueue bytes;
+    bytes.append(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    vorn::LockGuard guard(tty->lock);
+    tty->feedBytes(bytes);
+}
+
 template <typename F>
 double microsPerFrame(F&& step)
 {
@@ -82,10 +95,14 @@ int main()
     std::printf("skinned window %dx%d\n", skinned->windowWidth, skinned->windowHeight);
     const double render = microsPerFrame([&] { skinned->drawTerminal(); });
     const double present = microsPerFrame([&] { skinned->present(); });
-    const double update = microsPerFrame([&] { skinned->refresh(); });
+    int line = 0;
+    const double update = microsPerFrame([&] {
+        feedLine(tty, ++line);
+        skinned->refresh();
+    });
     std::printf("skinned render %.0f us\n", render);
     std::printf("skinned present %.0f us\n", present);
-    std::printf("skinned update %.0f us (render + present)\n", update);
+    std::printf("skinned update %.0f us (a line of output, render + present)\n", update);
     DestroyWindow(skinned->hwnd);
     pump();
 
@@ -95,10 +112,11 @@ int main()
     app->windows.push_back(standard);
     pump();
     const double paint = microsPerFrame([&] {
+        feedLine(tty, ++line);
         standard->refresh();
         UpdateWindow(standard->hwnd);
     });
-    std::printf("standard update %.0f us (invalidate + paint)\n", paint);
+    std::printf("standard update %.0f us (a line of output, invalidate + paint)\n", paint);
     DestroyWindow(standard->hwnd);
     pump();
     return 0;
