@@ -12,31 +12,6 @@
 
 namespace vorn {
 
-namespace {
-
-// The view moves for the keyboard's scroll commands; bottom is the live page.
-uint32_t scrolledTop(uint16_t id, const Screen& s, int32_t scrollLines)
-{
-    const uint32_t bottom = s.nbLines() > s.pageH ? s.nbLines() - s.pageH : 0;
-    const uint32_t lines = static_cast<uint32_t>(std::max(scrollLines, 1));
-    switch (id) {
-    case kCmdScrollPageUp:
-        return s.pageTop > s.pageH ? s.pageTop - s.pageH : 0;
-    case kCmdScrollPageDown:
-        return static_cast<uint32_t>(std::min<uint64_t>(uint64_t(s.pageTop) + s.pageH, bottom));
-    case kCmdScrollLineUp:
-        return s.pageTop > lines ? s.pageTop - lines : 0;
-    case kCmdScrollLineDown:
-        return static_cast<uint32_t>(std::min<uint64_t>(uint64_t(s.pageTop) + lines, bottom));
-    case kCmdScrollTop:
-        return 0;
-    default:
-        return bottom;
-    }
-}
-
-} // namespace
-
 bool WinBase::onCommand(uint16_t id)
 {
     switch (id) {
@@ -45,21 +20,9 @@ bool WinBase::onCommand(uint16_t id)
     case kCmdScrollLineUp:
     case kCmdScrollLineDown:
     case kCmdScrollTop:
-    case kCmdScrollBottom: {
-        if (!tty)
-            return true;
-        bool changed;
-        {
-            LockGuard guard(tty->lock);
-            Screen& s = *tty->currentScreen;
-            const uint32_t top = scrolledTop(id, s, app->settings().scrollLines);
-            changed = top != s.pageTop;
-            s.pageTop = top;
-        }
-        if (changed)
-            refresh();
+    case kCmdScrollBottom:
+        scrollByCommand(id);
         return true;
-    }
     case kCmdPopupMenu:
         showPopupMenu(0, 0, false);
         return true;
