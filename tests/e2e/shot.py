@@ -15,6 +15,9 @@ the grid origin come from the cursor block (a cell filled with the cursor colour
   --fill ROW FIRST COUNT RRGGBB
                             COUNT cells from column FIRST are each mostly of that colour
   --absent ROW RRGGBB       no pixel of that colour anywhere in the row
+  --where                   print shell assignments of the grid in window pixels instead of
+                            checking: E2E_OX, E2E_OY (cell 0,0), E2E_CW, E2E_CH (cell size) and
+                            E2E_LEFT, E2E_TOP, E2E_RIGHT, E2E_BOTTOM (the client area)
 Exit status 0 when every check holds; a summary goes to standard output either way.
 """
 import argparse
@@ -130,6 +133,7 @@ def main():
     ap.add_argument("--fill", nargs=4, action="append", default=[])
     ap.add_argument("--absent", nargs=2, action="append", default=[])
     ap.add_argument("--border", type=int, default=1)
+    ap.add_argument("--where", action="store_true")
     args = ap.parse_args()
 
     img = Image(args.png)
@@ -147,6 +151,10 @@ def main():
     cw, ch = box[2] - box[0], box[3] - box[1]
     ox, oy = area[0] + args.border, area[1] + args.border
     col, row = round((box[0] - ox) / cw), round((box[1] - oy) / ch)
+    if args.where:
+        print(f"E2E_OX={ox} E2E_OY={oy} E2E_CW={cw} E2E_CH={ch}"
+              f" E2E_LEFT={area[0]} E2E_TOP={area[1]} E2E_RIGHT={area[2]} E2E_BOTTOM={area[3]}")
+        return 0
     print(f"client {area} cell {cw}x{ch} cursor at column {col} row {row}")
     ok = True
     if args.cursor and (col, row) != tuple(args.cursor):
