@@ -158,8 +158,7 @@ void WinBase::onWindowPosChanging(WINDOWPOS* wp)
     windowSizeToCells(columns, rows);
     if (tty) {
         LockGuard guard(tty->lock);
-        tty->primaryScreen.resize(columns, rows);
-        tty->alternateScreen.resize(columns, rows);
+        tty->resizeScreens(columns, rows);
     }
     // A maximized window keeps the size the system gives it.
     int w = wp->cx, h = wp->cy;
