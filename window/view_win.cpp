@@ -292,10 +292,11 @@ void WinBase::onImeNotify(WPARAM wParam, LPARAM)
 {
     if (!active || wParam != IMN_SETOPENSTATUS)
         return;
-    if (HIMC context = ImmGetContext(hwnd)) {
-        imeOpen = ImmGetOpenStatus(context) != 0;
+    // Without a context the status reads as off.
+    HIMC context = ImmGetContext(hwnd);
+    imeOpen = ImmGetOpenStatus(context) != 0;
+    if (context)
         ImmReleaseContext(hwnd, context);
-    }
     refresh();
 }
 
