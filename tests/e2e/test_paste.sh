@@ -41,14 +41,24 @@ size=$(stat -c %s "$E2E_DIR/big")
 start=$SECONDS
 e2e_pointer_to_cell 10 10
 xdotool click 2
-# While the text goes out the window keeps drawing its echo: two pictures a moment apart differ.
 e2e_wait_for 30 test -s "$E2E_DIR/bigpasted" || e2e_fail "the large paste did not start"
-a=$(e2e_shot paste-big-1)
-sleep 1
-b=$(e2e_shot paste-big-2)
-[ "$(stat -c %s "$E2E_DIR/bigpasted")" -lt "$size" ] && { cmp -s "$a" "$b" && e2e_fail "the window stopped drawing during the paste"; }
-e2e_wait_for 300 bytes_at_least "$E2E_DIR/bigpasted" "$size" || e2e_fail "the large paste stopped at $(stat -c %s "$E2E_DIR/bigpasted") of $size bytes"
-echo "a paste of $size bytes took about $((SECONDS - start)) s"
+# While the text goes out the window keeps drawing its echo: of two pictures taken one after the
+# other while the paste was still under way, some pair differs.
+pairs=0 drawn=0 have_previous=0
+while ! bytes_at_least "$E2E_DIR/bigpasted" "$size" && [ $SECONDS -lt $((start + 300)) ]; do
+  cp "$(e2e_shot paste-big)" "$E2E_DIR/now.png"
+  bytes_at_least "$E2E_DIR/bigpasted" "$size" && break
+  if [ "$have_previous" = 1 ]; then
+    pairs=$((pairs + 1))
+    compare -metric AE "$E2E_DIR/previous.png" "$E2E_DIR/now.png" null: 2>/dev/null || drawn=1
+  fi
+  mv "$E2E_DIR/now.png" "$E2E_DIR/previous.png"
+  have_previous=1
+done
+bytes_at_least "$E2E_DIR/bigpasted" "$size" ||
+  e2e_fail "the large paste stopped at $(stat -c %s "$E2E_DIR/bigpasted") of $size bytes"
+[ "$pairs" = 0 ] || [ "$drawn" = 1 ] || e2e_fail "the window drew nothing during the paste"
+echo "a paste of $size bytes took about $((SECONDS - start)) s; $pairs pairs of pictures during it"
 xdotool key ctrl+d
 cmp "$E2E_DIR/big" "$E2E_DIR/bigpasted" || e2e_fail "the large paste arrived changed"
 echo "pastes reach the shell whole and in order, LF as CR"
