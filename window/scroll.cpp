@@ -52,13 +52,6 @@ std::optional<int64_t> scrollBarTarget(int code, int64_t pos, const ScrollBarVal
     }
 }
 
-uint32_t clampViewTop(int64_t target, uint32_t nbLines, uint32_t pageH)
-{
-    if (target <= 0)
-        return 0;
-    return static_cast<uint32_t>(std::min<int64_t>(target, bottomOf(nbLines, pageH)));
-}
-
 uint32_t scrollCommandTop(ScrollCommand command, uint32_t pageTop, uint32_t nbLines, uint32_t pageH,
                           int32_t scrollLines)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The arithmetic of a window's view through the scrollback: the scroll bar's values for a view,
-// where each scroll-bar code, wheel turn and scroll command takes the view, and the clamping of a
-// new view top. Free of any window system.
+// and where each scroll-bar code, wheel turn and scroll command takes the view. Free of any window
+// system; the Screen's setViewTop holds a new view top to its lines.
 
 #include <cstdint>
 #include <optional>
@@ -35,11 +35,9 @@ ScrollBarValues scrollBarValues(uint32_t nbLines, uint32_t pageH, uint32_t pageT
 // The view top that a scroll-bar code asks for, from the position pos and the scroll bar's page,
 // max and track position; for the wheel code, amount notches of linesPerNotch lines each
 // (positive: older lines). Nothing for a code that moves nothing (thumb position, end scroll).
+// The target may lie outside the lines.
 std::optional<int64_t> scrollBarTarget(int code, int64_t pos, const ScrollBarValues& bar, int32_t trackPos,
                                        int32_t amount, int32_t linesPerNotch);
-
-// A target view top limited to 0..nbLines - pageH.
-uint32_t clampViewTop(int64_t target, uint32_t nbLines, uint32_t pageH);
 
 // The keyboard's scroll commands.
 enum class ScrollCommand { pageUp, pageDown, lineUp, lineDown, top, bottom };

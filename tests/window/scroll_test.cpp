@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/screen.h"
+
 namespace vorn {
 namespace {
 
@@ -56,28 +58,47 @@ TEST(ScrollBar, ThumbPositionEndScrollAndUnknownCodesMoveNothing)
         EXPECT_FALSE(scrollBarTarget(code, 100, bar, 612, 1, 3).has_value()) << code;
 }
 
+// A page of pageH rows below scrollback lines of scrollback, the view on the page.
+void fill(Screen& s, uint32_t pageH, uint32_t scrollback)
+{
+    s.resize(10, pageH);
+    s.saveLines = scrollback;
+    s.setRow(pageH - 1);
+    for (uint32_t i = 0; i < scrollback; ++i)
+        s.index();
+}
+
 TEST(ScrollBar, TargetsAreHeldBetweenTheOldestLineAndTheLiveScreen)
 {
     const struct {
         int64_t target;
-        uint32_t nbLines, pageH, top;
+        uint32_t scrollback, top;
     } cases[] = {
-        {-1, 1024, 24, 0},      {-5000000000LL, 1024, 24, 0},   {0, 1024, 24, 0},
-        {999, 1024, 24, 999},   {1000, 1024, 24, 1000},         {1001, 1024, 24, 1000},
-        {1024, 1024, 24, 1000}, {5000000000LL, 1024, 24, 1000}, {3, 24, 24, 0},
-        {3, 10, 24, 0}, // no scrollback at all
+        {-1, 1000, 0},      {-5000000000LL, 1000, 0},   {0, 1000, 0},
+        {999, 1000, 999},   {1000, 1000, 1000},         {1001, 1000, 1000},
+        {1024, 1000, 1000}, {5000000000LL, 1000, 1000}, {3, 0, 0}, // no scrollback at all
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(clampViewTop(c.target, c.nbLines, c.pageH), c.top) << c.target;
+    for (const auto& c : cases) {
+        Screen s;
+        fill(s, 24, c.scrollback);
+        ASSERT_EQ(s.nbLines(), 24 + c.scrollback);
+        s.setViewTop(c.target);
+        EXPECT_EQ(s.pageTop, c.top) << c.target;
+    }
 }
 
 TEST(ScrollBar, TheWheelStopsAtTheBottom)
 {
     // A delta of -240 is two notches toward the live screen.
-    const ScrollBarValues bar = scrollBarValues(1024, 24, 995);
+    Screen s;
+    fill(s, 24, 1000);
+    s.setViewTop(995);
+    const ScrollBarValues bar = scrollBarValues(s.nbLines(), s.pageH, s.pageTop);
     const auto target = scrollBarTarget(kScrollWheelCode, bar.pos, bar, 0, -2, 3);
     ASSERT_TRUE(target.has_value());
-    EXPECT_EQ(clampViewTop(*target, 1024, 24), 1000u);
+    EXPECT_TRUE(s.setViewTop(*target));
+    EXPECT_EQ(s.pageTop, 1000u);
+    EXPECT_FALSE(s.setViewTop(*target)) << "already at the live screen";
 }
 
 TEST(ScrollCommands, FullPagesAndLineStepsBetweenTopAndBottom)

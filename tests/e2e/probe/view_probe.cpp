@@ -120,7 +120,7 @@ uint32_t viewTop(vorn::Tty* tty)
 void setViewTop(vorn::Tty* tty, uint32_t top)
 {
     vorn::LockGuard guard(tty->lock);
-    tty->currentScreen->pageTop = top;
+    tty->currentScreen->setViewTop(top);
 }
 
 SCROLLINFO scrollInfo(HWND hwnd)
