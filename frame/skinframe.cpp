@@ -262,7 +262,7 @@ bool scrollTarget(int code, std::int32_t value, const ScrollState& scroll, std::
     case kScrollBottom:
         target = scroll.total;
         break;
-    case kScrollWheel:
+    case kScrollWheelCode:
         target = p - std::int64_t(value) * wheelLines;
         break;
     default:

@@ -10,6 +10,7 @@
 #include "skin/image.h"
 #include "skin/skin.h"
 #include "window/geometry.h"
+#include "window/scroll.h"
 
 namespace vorn {
 
@@ -118,19 +119,8 @@ HitRegion cachedHitTest(HitCache& cache, const SkinFrame& frame, const ScrollBar
 std::int32_t thumbDragPosition(const ScrollState& scroll, const ScrollBarGeometry& bar, std::int32_t y,
                                std::int32_t dragOffset);
 
-// Scroll-bar codes, as WM_VSCROLL carries them, and the wheel's.
-enum ScrollCode : int {
-    kScrollLineUp = 0,
-    kScrollLineDown = 1,
-    kScrollPageUp = 2,
-    kScrollPageDown = 3,
-    kScrollThumbTrack = 5,
-    kScrollTop = 6,
-    kScrollBottom = 7,
-    kScrollWheel = 54,
-};
-// The new view top asked for by code from the scroll state (never negative); false for a code
-// that moves nothing.
+// The new view top asked for by code (a scroll-bar code of window/scroll.h, or its wheel code)
+// from the scroll state (never negative); false for a code that moves nothing.
 bool scrollTarget(int code, std::int32_t value, const ScrollState& scroll, std::int32_t wheelLines,
                   std::int64_t& target);
 

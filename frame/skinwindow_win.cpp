@@ -267,11 +267,7 @@ void SkinWindow::onVScroll(int code, int amount, bool redraw)
     bool changed;
     {
         LockGuard guard(tty->lock);
-        Screen& s = *tty->currentScreen;
-        const int64_t bottom = std::max<int64_t>(static_cast<int64_t>(s.nbLines()) - s.pageH, 0);
-        const auto top = static_cast<uint32_t>(std::min(target, bottom));
-        changed = top != s.pageTop;
-        s.pageTop = top;
+        changed = tty->currentScreen->setViewTop(target); // held to 0 .. nbLines - pageH
     }
     if (changed) {
         refresh();

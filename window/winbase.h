@@ -102,6 +102,12 @@ public:
     // there is no session or the new window could not be made (this one then stays).
     bool changeWindowStyle();
 
+    // The "&Copy" of a popup opened by the right button at (column, row): the selection is
+    // stretched to that cell, then copied.
+    void copyToCell(int column, int row);
+    // The keyboard's scroll commands (the ids scrollPageUp .. scrollBottom).
+    void scrollByCommand(uint16_t id);
+
     HMENU popupHandle = nullptr;
     int32_t posX = 0;
     int32_t posY = 0;

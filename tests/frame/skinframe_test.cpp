@@ -219,8 +219,8 @@ TEST(SkinFrameScroll, ThumbDragAndScrollTargets)
         {kScrollThumbTrack, -27, 0},
         {kScrollTop, 0, 0},
         {kScrollBottom, 0, 100},
-        {kScrollWheel, 2, 70},
-        {kScrollWheel, -2, 82},
+        {kScrollWheelCode, 2, 70},
+        {kScrollWheelCode, -2, 82},
         {4, 0, -1},
         {8, 0, -1},
     };
