@@ -80,10 +80,7 @@ void Window::onPaint()
         IntersectClipRect(surface, 0, 0, width - borderLeft - borderRight, height - borderTop - borderBottom);
         {
             LockGuard guard(tty->lock);
-            uint32_t flags = (imeOpen ? RENDER_IME_OPEN : 0)
-                             | ((tty->modes & MODE_CURSOR_VISIBLE) ? RENDER_CURSOR_VISIBLE : 0)
-                             | ((tty->modes & MODE_REVERSE_VIDEO) ? RENDER_REVERSE_VIDEO : 0);
-            drawScreen(surface, *tty->currentScreen, *fontSet, app->colourSet, lineSpace, flags);
+            drawScreen(surface, *tty->currentScreen, *fontSet, app->colourSet, lineSpace, renderFlags(*tty, imeOpen));
         }
         SelectClipRgn(surface, nullptr);
         SetWindowOrgEx(surface, 0, 0, nullptr);

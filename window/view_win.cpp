@@ -256,11 +256,15 @@ void WinBase::onImeStartComposition()
 
 void WinBase::onActivate(UINT state, BOOL, HWND)
 {
-    if (state == WA_INACTIVE) {
-        active = false;
-        return;
+    const bool wasActive = active;
+    active = state != WA_INACTIVE;
+    if (tty && active != wasActive) {
+        // Focus reports for programs that asked for them; the queued bytes wake the reader.
+        LockGuard guard(tty->lock);
+        tty->sendFocus(active);
     }
-    active = true;
+    if (!active)
+        return;
     if (HIMC context = ImmGetContext(hwnd)) {
         ImmSetOpenStatus(context, imeOpen);
         ImmReleaseContext(hwnd, context);

@@ -279,7 +279,6 @@ void WinBase::onPaint()
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(hwnd, &paint);
     bool reverse = false;
-    uint32_t flags = imeOpen ? RENDER_IME_OPEN : 0;
     if (tty) {
         LockGuard guard(tty->lock);
         reverse = (tty->modes & MODE_REVERSE_VIDEO) != 0;
@@ -294,11 +293,7 @@ void WinBase::onPaint()
         IntersectClipRect(dc, 0, 0, client.right - borderLeft - borderRight, client.bottom - borderTop - borderBottom);
         {
             LockGuard guard(tty->lock);
-            if (tty->modes & MODE_CURSOR_VISIBLE)
-                flags |= RENDER_CURSOR_VISIBLE;
-            if (tty->modes & MODE_REVERSE_VIDEO)
-                flags |= RENDER_REVERSE_VIDEO;
-            drawScreen(dc, *tty->currentScreen, *fontSet, app->colourSet, lineSpace, flags);
+            drawScreen(dc, *tty->currentScreen, *fontSet, app->colourSet, lineSpace, renderFlags(*tty, imeOpen));
         }
         SelectClipRgn(dc, nullptr);
         SetWindowOrgEx(dc, 0, 0, nullptr);
