@@ -20,25 +20,13 @@
 #include "core/fontset.h"
 #include "skin/skin.h"
 #include "window/winbase.h"
+#include "window/windowhost.h"
 
 namespace vorn {
 
 struct Tty;
 
-struct BackgroundImage {
-    HBITMAP bitmap = nullptr;
-    int32_t width = 0;
-    int32_t height = 0;
-};
-
-struct TitleFontInfo {
-    HFONT font = nullptr;
-    int32_t height = 0;
-    COLORREF foreground = 0;
-    COLORREF background = 0;
-};
-
-class App : public WinClassBase {
+class App : public WinClassBase, public WindowHost {
 public:
     App();
     ~App() override;
@@ -53,21 +41,27 @@ public:
     // The root window's procedure.
     LRESULT windowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    // Sessions and windows.
-    Tty* createTty(const char* const* command);
-    WinBase* createWindow(Tty* tty, uint32_t fontIndex, int x, int y, bool skinned, bool first);
-    void removeWindow(WinBase* window);
+    // What the windows see of the application.
+    const Options& settings() const override { return options; }
+    const ColourSet& colours() const override { return colourSet; }
+    FontSet* fontSetAt(uint32_t index) override { return index < kFontSetCount ? &fontSets[index] : nullptr; }
+    const BackgroundImage& background() const override { return backgroundImage; }
+    const Skin& skinData() const override { return skin; }
+    const TitleFontInfo& titleFont() const override { return titleFontInfo; }
+    uint16_t findAccelerator(unsigned vk) override;
+    std::u16string composeTitle(Tty* tty) override;
+    Tty* createTty(const char* const* command) override;
+    size_t sessionCount() const override { return ttys.size(); }
+    Tty* ttyAt(size_t i) override;
+    Tty* findHiddenTty(Tty* current, bool backward) override;
+    WinBase* createWindow(Tty* tty, uint32_t fontIndex, int x, int y, bool skinned, bool first) override;
+    void removeWindow(WinBase* window) override;
+    size_t windowCount() const override { return windows.size(); }
+    WinBase* windowOf(const Tty* tty) override;
+    void showAbout(HWND owner) override;
+
     void sessionEnded(Tty* tty);
-    Tty* findHiddenTty(Tty* current, bool backward);
-    Tty* ttyAt(size_t i);
-    std::u16string composeTitle(Tty* tty);
     void refreshTitles();
-
-    // The command of the accelerator that the key vk matches now; 0 when none does.
-    uint16_t findAccelerator(unsigned vk);
-
-    // The first window that shows tty; null when it is hidden.
-    WinBase* windowOf(const Tty* tty);
     // Whether tty is one of the listed sessions (notifications may outlive their session).
     bool hasTty(const void* tty) const;
 

@@ -3,6 +3,7 @@
 #include <ole2.h>
 
 #include "app/envnames.h"
+#include "frame/about.h"
 #include "platform/environment.h"
 #include "platform/paths.h"
 #include "platform/process.h"
@@ -239,6 +240,8 @@ public:
 };
 
 } // namespace
+
+void App::showAbout(HWND owner) { showAboutDialog(owner); }
 
 uint16_t App::findAccelerator(unsigned vk)
 {

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "app/app.h"
+#include "config/options.h"
 #include "platform/environment.h"
 #include "platform/paths.h"
 #include "session/shelldir.h"
 #include "session/tty.h"
 #include "window/commands.h"
+#include "window/windowhost.h"
 
 namespace vorn {
 
@@ -51,7 +52,7 @@ bool WinBase::onCommand(uint16_t id)
         {
             LockGuard guard(tty->lock);
             Screen& s = *tty->currentScreen;
-            const uint32_t top = scrolledTop(id, s, app->options.scrollLines);
+            const uint32_t top = scrolledTop(id, s, app->settings().scrollLines);
             changed = top != s.pageTop;
             s.pageTop = top;
         }

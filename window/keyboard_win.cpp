@@ -1,6 +1,6 @@
 #include "window/winbase.h"
 
-#include "app/app.h"
+#include "window/windowhost.h"
 #include "session/tty.h"
 
 namespace vorn {

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/app.h"
+#include "config/options.h"
 #include "core/fontset.h"
 #include "session/tty.h"
+#include "window/windowhost.h"
 
 namespace vorn {
 
@@ -84,7 +85,7 @@ void WinBase::onVScroll(int code, int amount, bool)
         target = info.nMax;
         break;
     case kWheelCode:
-        target = pos - static_cast<int64_t>(amount) * app->options.scrollLinesWheel;
+        target = pos - static_cast<int64_t>(amount) * app->settings().scrollLinesWheel;
         break;
     default:
         return;
@@ -124,8 +125,7 @@ void WinBase::onWindowPosChanging(WINDOWPOS* wp)
     windowSizeToCells(columns, rows);
     if (tty) {
         LockGuard guard(tty->lock);
-        tty->primaryScreen.resize(columns, rows);
-        tty->alternateScreen.resize(columns, rows);
+        tty->resizeScreens(columns, rows);
     }
     int w = wp->cx, h = wp->cy;
     if (!zoomed) {
@@ -159,10 +159,10 @@ void WinBase::onWindowPosChanging(WINDOWPOS* wp)
 
 void WinBase::changeFont(uint32_t index, bool keepOnScreen)
 {
-    if (index >= kFontSetCount || !tty || fontSet == &app->fontSets[index])
+    if (!tty || !app->fontSetAt(index) || fontSet == app->fontSetAt(index))
         return;
     fontIndex = index;
-    fontSet = &app->fontSets[index];
+    fontSet = app->fontSetAt(index);
     takeFontOptions(index);
     updateImeFont();
     int w = windowWidth, h = windowHeight, x = posX, y = posY;

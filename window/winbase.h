@@ -16,7 +16,7 @@
 
 namespace vorn {
 
-class App;
+class WindowHost;
 struct Tty;
 struct FontSet;
 
@@ -42,7 +42,7 @@ LRESULT CALLBACK routeMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 
 class WinBase : public WinClassBase {
 public:
-    explicit WinBase(App* owner);
+    explicit WinBase(WindowHost* owner);
     ~WinBase() override;
 
     // The virtual operations, in their fixed order.
@@ -102,7 +102,7 @@ public:
     int32_t windowWidth = 0;
     int32_t windowHeight = 0;
     RECT insets = {0, 0, 0, 0};
-    App* app;
+    WindowHost* app;
     Tty* tty = nullptr;
     FontSet* fontSet = nullptr;
     uint32_t fontIndex = 0;
@@ -132,6 +132,9 @@ protected:
     void onSettingChange(WPARAM wParam);
     // The window menu of WM_INITMENUPOPUP: rebuild the program's items after Close.
     void onInitMenuPopup(HMENU menu, LPARAM lParam);
+    // Draws the shown session's page into dc, a client area of width x height pixels, inside the
+    // internal border; the background is the caller's.
+    void drawTextArea(HDC dc, int width, int height);
 };
 
 } // namespace vorn

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "app/app.h"
+#include "config/options.h"
 #include "core/fontset.h"
 #include "core/render.h"
 #include "session/tty.h"
 #include "window/geometry.h"
 #include "window/messageargs.h"
+#include "window/windowhost.h"
 
 namespace vorn {
 
@@ -27,7 +28,7 @@ int menuPositionOf(HMENU menu, UINT id)
 
 } // namespace
 
-WinBase::WinBase(App* owner) : app(owner) {}
+WinBase::WinBase(WindowHost* owner) : app(owner) {}
 
 WinBase::~WinBase() = default;
 
@@ -175,7 +176,7 @@ void WinBase::cellToClient(int& x, int& y) { vorn::cellToClient(grid(), x, y); }
 void WinBase::takeFontOptions(uint32_t index)
 {
     const size_t i = std::min<size_t>(index, kFontSetCount - 1);
-    const Options& o = app->options;
+    const Options& o = app->settings();
     lineSpace = o.lineSpace[i];
     borderLeft = o.internalBorder[i].left;
     borderTop = o.internalBorder[i].top;
@@ -187,14 +188,14 @@ bool WinBase::createWindowFor(Tty* shown, uint32_t index, int x, int y, bool fir
 {
     if (!shown)
         return false;
-    const Options& o = app->options;
+    const Options& o = app->settings();
     zOrderMode = o.windowZorder;
     takeFontOptions(index);
     scrollHide = o.scrollHide;
     scrollRight = o.scrollRight;
 
     tty = shown;
-    fontSet = index < kFontSetCount ? &app->fontSets[index] : nullptr;
+    fontSet = app->fontSetAt(index);
     fontIndex = index;
 
     int width, height;
@@ -247,8 +248,7 @@ void WinBase::attachTty(Tty* shown)
     windowSizeToCells(columns, rows);
     {
         LockGuard guard(tty->lock);
-        tty->primaryScreen.resize(columns, rows);
-        tty->alternateScreen.resize(columns, rows);
+        tty->resizeScreens(columns, rows);
     }
     const std::u16string title = app->composeTitle(tty);
     SetWindowTextW(hwnd, reinterpret_cast<const WCHAR*>(title.c_str()));
@@ -283,27 +283,32 @@ void WinBase::onPaint()
         LockGuard guard(tty->lock);
         reverse = (tty->modes & MODE_REVERSE_VIDEO) != 0;
     }
-    HBRUSH brush = CreateSolidBrush(reverse ? app->colourSet.foreground : app->colourSet.background);
+    HBRUSH brush = CreateSolidBrush(reverse ? app->colours().foreground : app->colours().background);
     FillRect(dc, &paint.rcPaint, brush);
     DeleteObject(brush);
-    if (tty && fontSet) {
-        RECT client;
-        GetClientRect(hwnd, &client);
-        SetWindowOrgEx(dc, -borderLeft, -borderTop, nullptr);
-        IntersectClipRect(dc, 0, 0, client.right - borderLeft - borderRight, client.bottom - borderTop - borderBottom);
-        {
-            LockGuard guard(tty->lock);
-            drawScreen(dc, *tty->currentScreen, *fontSet, app->colourSet, lineSpace, renderFlags(*tty, imeOpen));
-        }
-        SelectClipRgn(dc, nullptr);
-        SetWindowOrgEx(dc, 0, 0, nullptr);
-    }
+    RECT client;
+    GetClientRect(hwnd, &client);
+    drawTextArea(dc, client.right - client.left, client.bottom - client.top);
     EndPaint(hwnd, &paint);
+}
+
+void WinBase::drawTextArea(HDC dc, int width, int height)
+{
+    if (!tty || !fontSet)
+        return;
+    SetWindowOrgEx(dc, -borderLeft, -borderTop, nullptr);
+    IntersectClipRect(dc, 0, 0, width - borderLeft - borderRight, height - borderTop - borderBottom);
+    {
+        LockGuard guard(tty->lock);
+        drawScreen(dc, *tty->currentScreen, *fontSet, app->colours(), lineSpace, renderFlags(*tty, imeOpen));
+    }
+    SelectClipRgn(dc, nullptr);
+    SetWindowOrgEx(dc, 0, 0, nullptr);
 }
 
 void WinBase::onClose()
 {
-    if (app->windows.size() == 1 && app->ttys.size() >= 2) {
+    if (app->windowCount() == 1 && app->sessionCount() >= 2) {
         const int answer = MessageBoxW(hwnd, L"Two or more ChildProcess remains.\r\nDo you kill all?", L"Close",
                                        MB_OKCANCEL | MB_ICONQUESTION);
         if (answer != IDOK)

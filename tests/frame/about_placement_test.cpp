@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "skin/about.h"
+#include "frame/about.h"
 
 namespace vorn {
 namespace {

@@ -1,7 +1,7 @@
 #include <windows.h>
 
+#include "frame/about.h"
 #include "resources/resource.h"
-#include "skin/about.h"
 
 namespace vorn {
 

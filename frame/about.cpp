@@ -1,4 +1,4 @@
-#include "skin/about.h"
+#include "frame/about.h"
 
 namespace vorn {
 

@@ -10,12 +10,12 @@ namespace vorn {
 
 class Window : public WinBase {
 public:
-    explicit Window(App* owner);
+    explicit Window(WindowHost* owner);
     ~Window() override;
 
     // A window for tty with the font set of fontIndex at (x, y) (screen pixels or CW_USEDEFAULT);
     // first marks the first window of the program. Null when the window could not be made.
-    static Window* create(App* owner, Tty* shown, uint32_t fontIndex, int x, int y, bool first);
+    static Window* create(WindowHost* owner, Tty* shown, uint32_t fontIndex, int x, int y, bool first);
 
     void onPaint() override;
 };

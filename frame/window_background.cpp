@@ -1,4 +1,4 @@
-#include "skin/window_background.h"
+#include "frame/window_background.h"
 
 namespace vorn {
 

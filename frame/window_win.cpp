@@ -1,29 +1,28 @@
-// Win32's min and max macros would break the standard headers that app.h includes after windows.h.
+// Win32's min and max macros would break the standard headers included after windows.h.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include "skin/window.h"
+#include "frame/window.h"
 
 #include <new>
 
-#include "app/app.h"
-#include "core/fontset.h"
-#include "core/render.h"
+#include "core/colours.h"
+#include "frame/window_background.h"
 #include "session/tty.h"
-#include "skin/window_background.h"
+#include "window/windowhost.h"
 
 namespace vorn {
 
 namespace {
 
-void paintBackground(HDC dc, const PAINTSTRUCT& paint, int width, int height, const App& app, bool reverse)
+void paintBackground(HDC dc, const PAINTSTRUCT& paint, int width, int height, const WindowHost& app, bool reverse)
 {
-    const BackgroundImage& image = app.backgroundImage;
+    const BackgroundImage& image = app.background();
     const BackgroundFill fill = backgroundFill(image.bitmap != nullptr, image.width, image.height);
     if (fill != BackgroundFill::tiles) {
         HBRUSH brush = fill == BackgroundFill::pattern
                            ? CreatePatternBrush(image.bitmap)
-                           : CreateSolidBrush(reverse ? app.colourSet.foreground : app.colourSet.background);
+                           : CreateSolidBrush(reverse ? app.colours().foreground : app.colours().background);
         FillRect(dc, &paint.rcPaint, brush);
         DeleteObject(brush);
         return;
@@ -39,11 +38,11 @@ void paintBackground(HDC dc, const PAINTSTRUCT& paint, int width, int height, co
 
 } // namespace
 
-Window::Window(App* owner) : WinBase(owner) {}
+Window::Window(WindowHost* owner) : WinBase(owner) {}
 
 Window::~Window() = default;
 
-Window* Window::create(App* owner, Tty* shown, uint32_t fontIndex, int x, int y, bool first)
+Window* Window::create(WindowHost* owner, Tty* shown, uint32_t fontIndex, int x, int y, bool first)
 {
     Window* window = new (std::nothrow) Window(owner);
     if (!window)
@@ -75,16 +74,7 @@ void Window::onPaint()
     }
     paintBackground(surface, paint, width, height, *app, reverse);
 
-    if (tty && fontSet) {
-        SetWindowOrgEx(surface, -borderLeft, -borderTop, nullptr);
-        IntersectClipRect(surface, 0, 0, width - borderLeft - borderRight, height - borderTop - borderBottom);
-        {
-            LockGuard guard(tty->lock);
-            drawScreen(surface, *tty->currentScreen, *fontSet, app->colourSet, lineSpace, renderFlags(*tty, imeOpen));
-        }
-        SelectClipRgn(surface, nullptr);
-        SetWindowOrgEx(surface, 0, 0, nullptr);
-    }
+    drawTextArea(surface, width, height);
 
     BitBlt(dc, 0, 0, width, height, surface, 0, 0, SRCCOPY);
     SelectObject(surface, oldBitmap);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "skin/window_background.h"
+#include "frame/window_background.h"
 
 namespace vorn {
 namespace {
