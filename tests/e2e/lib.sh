@@ -104,6 +104,12 @@ e2e_wait_window() {
   e2e_fail "no vorn window appeared"
 }
 
+# Gives window WID the keyboard focus as a window manager would (Wine's windows need the
+# WM_TAKE_FOCUS message, which xdotool does not send); fails when the focus does not get there.
+e2e_focus() {
+  python3 "$E2E_LIB_DIR/focus.py" "$1"
+}
+
 # Types text and then Return as real key events into the focused window.
 e2e_type_line() {
   xdotool windowfocus --sync "$E2E_WID" >/dev/null 2>&1 || true
