@@ -1,4 +1,5 @@
-# Shared set-up of the end-to-end tests: a fresh Wine prefix and a private Xvfb display.
+# Shared set-up of the end-to-end tests: a fresh Wine prefix and a private Xvfb display (of
+# E2E_SCREEN, WIDTHxHEIGHTxDEPTH, when set).
 # Source it, then call e2e_setup; e2e_cleanup runs on exit.
 set -euo pipefail
 
@@ -13,7 +14,7 @@ e2e_setup() {
   trap e2e_cleanup EXIT
   if [ "${E2E_NO_DISPLAY:-}" != 1 ]; then
     # Xvfb picks a free display itself and writes its number, so that tests may run side by side.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_DIR/display" >"$E2E_DIR/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$E2E_DIR/display" >"$E2E_DIR/xvfb.log" 2>&1 &
     E2E_XVFB=$!
     local i
     for i in $(seq 200); do [ -s "$E2E_DIR/display" ] && break; sleep 0.05; done
