@@ -250,18 +250,20 @@ TEST_F(ResetTty, PartialResetKeepsTextAndCursor)
     EXPECT_EQ(t.decodedQueue.size(), 0u);
 }
 
-// Both resets, ESC c and the menu's, end what today's programs asked for.
+// Every reset, ESC c and the menu's among them, ends what today's programs asked for.
 TEST(ResetTtyRequests, ClearsFocusSgrMouseBracketedPasteAndCursorShape)
 {
     ParserTest p;
-    for (bool clearQueues : {false, true}) {
-        p.feed(u"\033[?1004;1006;2004h\033[5 q");
-        ASSERT_EQ(p.t.modes & 0xE0000u, 0xE0000u);
-        ASSERT_EQ(p.t.cursorShape, CursorShape::bar);
-        p.t.resetTty(true, clearQueues);
-        EXPECT_EQ(p.t.modes & (MODE_FOCUS_EVENTS | MODE_MOUSE_SGR | MODE_BRACKETED_PASTE), 0u) << clearQueues;
-        EXPECT_EQ(p.t.cursorShape, CursorShape::block) << clearQueues;
-    }
+    for (bool full : {false, true})
+        for (bool clearQueues : {false, true}) {
+            p.feed(u"\033[?1004;1006;2004h\033[5 q");
+            ASSERT_EQ(p.t.modes & 0xE0000u, 0xE0000u);
+            ASSERT_EQ(p.t.cursorShape, CursorShape::bar);
+            p.t.resetTty(full, clearQueues);
+            EXPECT_EQ(p.t.modes & (MODE_FOCUS_EVENTS | MODE_MOUSE_SGR | MODE_BRACKETED_PASTE), 0u)
+                << full << clearQueues;
+            EXPECT_EQ(p.t.cursorShape, CursorShape::block) << full << clearQueues;
+        }
     p.feed(u"\033[?2004h\033[4 q\033c");
     EXPECT_FALSE(p.t.modes & MODE_BRACKETED_PASTE);
     EXPECT_EQ(p.t.cursorShape, CursorShape::block);
