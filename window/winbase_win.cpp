@@ -276,6 +276,7 @@ void WinBase::onCreate(const CREATESTRUCTW* cs)
 
 void WinBase::onPaint()
 {
+    preparePaint();
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(hwnd, &paint);
     bool reverse = false;
@@ -298,10 +299,16 @@ void WinBase::drawTextArea(HDC dc, int width, int height)
         return;
     SetWindowOrgEx(dc, -borderLeft, -borderTop, nullptr);
     IntersectClipRect(dc, 0, 0, width - borderLeft - borderRight, height - borderTop - borderBottom);
+    // The screen is read under the lock and drawn after it, so that the reader is held up only for
+    // the reading.
+    uint32_t flags;
     {
         LockGuard guard(tty->lock);
-        drawScreen(dc, *tty->currentScreen, *fontSet, app->colours(), lineSpace, renderFlags(*tty, imeOpen));
+        flags = renderFlags(*tty, imeOpen);
+        recordScreen(dc, *tty->currentScreen, *fontSet, app->colours(), lineSpace, flags, paintRuns_);
+        notePaintedCursor();
     }
+    drawRecord(dc, paintRuns_, *fontSet, app->colours(), flags);
     SelectClipRgn(dc, nullptr);
     SetWindowOrgEx(dc, 0, 0, nullptr);
 }
