@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A real bash turns bracketed paste on itself: two lines pasted with the middle button stay one
-# edit that runs only when Return is pressed, and a paste holding ESC [ 201 ~ cannot end the
-# bracket early to run the command after it. With bracketed paste turned off in bash, the same
-# paste runs each line at once, as before.
+# edit that runs only when Return is pressed, and a paste holding ESC [ 201 ~ (through the paste
+# accelerator, left Shift+Insert) cannot end the bracket early to run the command after it. With
+# bracketed paste turned off in bash, the same paste runs each line at once, as before.
 . "$(dirname "$0")/lib.sh"
 E2E_EXE=$1
 e2e_setup
@@ -11,14 +11,19 @@ e2e_wait_window
 e2e_wait_prompt paste-prompt
 cd "$E2E_DIR"
 
-# Puts the text on the X clipboard and pastes it with the middle button.
+# Puts the text on the X clipboard and pastes it with the middle button, or with Shift+Insert when
+# a second argument says "key".
 paste() {
   local text
   text=$(printf "$1" && echo .)
   printf '%s' "${text%.}" | xclip -selection clipboard
   e2e_wait_clipboard "${text%.}" 30 || e2e_fail "the clipboard did not take the text"
-  xdotool mousemove --window "$E2E_WID" 200 100
-  xdotool click 2
+  if [ "${2:-}" = key ]; then
+    xdotool key shift+Insert
+  else
+    xdotool mousemove --window "$E2E_WID" 200 100
+    xdotool click 2
+  fi
 }
 
 paste 'touch pasted-one\ntouch pasted-two\n'
@@ -32,7 +37,7 @@ e2e_wait_for 30 test -e pasted-two || e2e_fail "Return did not run the pasted li
 # ESC [ 201 ~ inside the text would end the bracket and type the rest; without its ESC it is text.
 e2e_type_line "printf '\\033[H\\033[2J'"
 e2e_wait_screen paste-cleared 60 --cursor 2 0 || e2e_fail "the screen did not clear"
-paste 'true\033[201~\ntouch escaped-run\n'
+paste 'true\033[201~\ntouch escaped-run\n' key
 e2e_wait_screen paste-escaped 60 --ink 1 || e2e_fail "the pasted text did not appear"
 sleep 2
 [ ! -e escaped-run ] || e2e_fail "a pasted ESC [ 201 ~ ended the bracket and ran the command after it"
