@@ -95,6 +95,10 @@ public:
     void resizeToCells(unsigned columns, unsigned rows);
     void moveTo(int x, int y);
 
+    // Recreates the window for its session with the other kind of frame, keeping the z-order
+    // mode and the maximized state; this object is destroyed on success.
+    bool changeWindowStyle();
+
     HMENU popupHandle = nullptr;
     int32_t posX = 0;
     int32_t posY = 0;

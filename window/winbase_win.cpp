@@ -372,8 +372,6 @@ void WinBase::pasteText(const WCHAR*) {}
 void WinBase::dropFiles(HDROP, bool) {}
 void WinBase::copySelection() {}
 void WinBase::pasteClipboard() {}
-void WinBase::showPopupMenu(int, int, bool) {}
-void WinBase::buildMenu(HMENU, int) {}
 void WinBase::onMouseMove(int, int) {}
 void WinBase::onLButtonDown(int, int) {}
 void WinBase::onLButtonUp(int, int) {}
