@@ -15,6 +15,8 @@ the grid origin come from the cursor block (a cell filled with the cursor colour
   --fill ROW FIRST COUNT RRGGBB
                             COUNT cells from column FIRST are each mostly of that colour
   --absent ROW RRGGBB       no pixel of that colour anywhere in the row
+  --background RRGGBB       the colour the client area is found by (white unless given; the
+                            default foreground, 000001, under reverse video)
 Exit status 0 when every check holds; a summary goes to standard output either way.
 """
 import argparse
@@ -130,7 +132,11 @@ def main():
     ap.add_argument("--fill", nargs=4, action="append", default=[])
     ap.add_argument("--absent", nargs=2, action="append", default=[])
     ap.add_argument("--border", type=int, default=1)
+    ap.add_argument("--background")
     args = ap.parse_args()
+    if args.background:
+        global BACKGROUND
+        BACKGROUND = rgb(args.background)
 
     img = Image(args.png)
     area = client_area(img)
