@@ -2,7 +2,8 @@
 # The popup menu, opened by its accelerator (left Shift+F10) at the top-left cell and driven by
 # its mnemonics: "&New Shell" starts a second session in the directory the first shell had moved
 # to, the caption gains its position, and the program's own directory is home again; the session
-# list greys the shown session (choosing it does nothing) and offers the hidden one.
+# list greys the shown session (choosing it does nothing) and offers the hidden one; "New S&hell
+# in New Window" opens a window whose shell starts in that directory too.
 . "$(dirname "$0")/lib.sh"
 E2E_EXE=$1
 e2e_setup
@@ -77,4 +78,21 @@ e2e_wait_for 60 caption_is "[1/2] vorn" || e2e_fail "choosing the hidden session
 e2e_type_line "pwd > '$E2E_DIR/first-pwd'"
 e2e_wait_for 30 test -s "$E2E_DIR/first-pwd" || e2e_fail "the first shell does not take the keys again"
 [ "$(cat "$E2E_DIR/first-pwd")" = "$E2E_DIR/moved here" ] || e2e_fail "the window shows another shell"
-echo "popup: New Shell in the shell's directory, the caption counts it, the list greys the shown session"
+
+# "New S&hell in New Window": a third session in a window of its own, started in the directory of
+# the shell the menu was opened over; the program's directory is home again.
+third_window() { xdotool search --onlyvisible --name '^\[3/3\] vorn$' 2>/dev/null | head -n 1; }
+has_third() { [ -n "$(third_window)" ]; }
+xdotool key shift+F10
+e2e_wait_for 30 has_popup || e2e_fail "the fourth popup did not open"
+xdotool key h
+e2e_wait_for 60 has_third || e2e_fail "New Shell in New Window made no window of the third session"
+e2e_wait_for 30 caption_is "[1/3] vorn" || e2e_fail "the first window's caption is '$(caption)'"
+E2E_WID=$(third_window)
+e2e_wait_screen popup-new-window 60 --cursor-column 2 || e2e_fail "no prompt in the new window"
+e2e_type_line "pwd > '$E2E_DIR/third-pwd'"
+e2e_wait_for 30 test -s "$E2E_DIR/third-pwd" || e2e_fail "the new window's shell did not answer"
+[ "$(cat "$E2E_DIR/third-pwd")" = "$E2E_DIR/moved here" ] ||
+  e2e_fail "the new window's shell started in '$(cat "$E2E_DIR/third-pwd")'"
+[ "$(vorn_directory)" = "$E2E_DIR" ] || e2e_fail "after the new window the program's directory is '$(vorn_directory)'"
+echo "popup: New Shell and New Shell in New Window in the shell's directory, the caption counts them, the list greys the shown session"
