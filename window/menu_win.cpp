@@ -118,16 +118,7 @@ void WinBase::showPopupMenu(int column, int row, bool atMouse)
         static_cast<UINT>(TrackPopupMenuEx(popupHandle, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, hwnd, nullptr));
     if (id == kCmdCopy && atMouse) {
         // The selection reaches the clicked cell before it is copied again.
-        if (!tty)
-            return;
-        bool changed;
-        {
-            LockGuard guard(tty->lock);
-            changed = tty->currentScreen->selectExtend(column, row, 0);
-        }
-        if (changed)
-            refresh();
-        copySelection();
+        copyToCell(column, row);
         return;
     }
     if (id != 0)

@@ -371,17 +371,8 @@ void WinBase::onInitMenuPopup(HMENU menu, LPARAM lParam)
     buildMenu(menu, i + 2);
 }
 
-// Filled by the menu, mouse, clipboard and drag-and-drop handlers; a plain window ignores these.
+// Filled by the drag-and-drop handlers; a plain window ignores these.
 void WinBase::pasteText(const WCHAR*) {}
 void WinBase::dropFiles(HDROP, bool) {}
-void WinBase::copySelection() {}
-void WinBase::pasteClipboard() {}
-void WinBase::onMouseMove(int, int) {}
-void WinBase::onLButtonDown(int, int) {}
-void WinBase::onLButtonUp(int, int) {}
-void WinBase::onMButtonDown(int, int) {}
-void WinBase::onMButtonUp(int, int) {}
-void WinBase::onRButtonDown(int, int) {}
-void WinBase::onRButtonUp(int, int) {}
 
 } // namespace vorn
