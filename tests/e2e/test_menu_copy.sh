@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The popup of the right button: a click opens it at the mouse, and its "&Copy" copies the
 # selection stretched to the clicked cell; "&Copy" from the popup of the keyboard leaves the
-# clipboard as it was.
+# clipboard as it was, and its "&Paste" sends the clipboard to the shell.
 . "$(dirname "$0")/lib.sh"
 E2E_EXE=$1
 e2e_setup
@@ -57,4 +57,16 @@ xdotool key c
 e2e_wait_for 30 eval '! has_popup' || e2e_fail "the keyboard's popup stayed open"
 sleep 1
 e2e_wait_clipboard "marker" 5 || e2e_fail "Copy of the keyboard's popup changed the clipboard to [$E2E_CLIPBOARD]"
-echo "the right button's popup copies the stretched selection; the keyboard's leaves the clipboard"
+
+# "&Paste" sends the clipboard to the shell.
+e2e_type_line "cat > '$E2E_DIR/pasted'"
+sleep 1
+xdotool key shift+F10
+e2e_wait_for 30 has_popup || e2e_fail "the popup for Paste did not open"
+xdotool key p
+e2e_wait_for 30 eval '! has_popup' || e2e_fail "the popup for Paste stayed open"
+sleep 0.5
+xdotool key Return ctrl+d
+e2e_wait_for 30 test -s "$E2E_DIR/pasted" || e2e_fail "Paste sent nothing to the shell"
+[ "$(cat "$E2E_DIR/pasted")" = "marker" ] || e2e_fail "Paste sent [$(cat "$E2E_DIR/pasted")]"
+echo "the right button's popup copies the stretched selection; the keyboard's leaves the clipboard; Paste sends it"
