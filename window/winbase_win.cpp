@@ -368,10 +368,8 @@ void WinBase::onInitMenuPopup(HMENU menu, LPARAM lParam)
     buildMenu(menu, i + 2);
 }
 
-// Filled by the menu and drag-and-drop handlers; a plain window ignores these.
+// Filled by the drag-and-drop handlers; a plain window ignores these.
 void WinBase::pasteText(const WCHAR*) {}
 void WinBase::dropFiles(HDROP, bool) {}
-void WinBase::showPopupMenu(int, int, bool) {}
-void WinBase::buildMenu(HMENU, int) {}
 
 } // namespace vorn

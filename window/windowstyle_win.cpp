@@ -1,5 +1,6 @@
 #include "window/winbase.h"
 
+#include "window/commands.h"
 #include "window/windowhost.h"
 
 namespace vorn {
@@ -8,7 +9,7 @@ namespace {
 
 // The z-order commands the new window is given, by zOrderMode: normal, always on top, always at
 // the bottom.
-constexpr uint16_t kZOrderCommand[] = {37904, 37920, 37936};
+constexpr uint16_t kZOrderCommand[] = {kCmdZOrderNormal, kCmdZOrderTop, kCmdZOrderBottom};
 
 } // namespace
 
