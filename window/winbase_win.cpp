@@ -6,6 +6,7 @@
 #include "core/fontset.h"
 #include "core/render.h"
 #include "session/tty.h"
+#include "window/droptarget_win.h"
 #include "window/geometry.h"
 #include "window/messageargs.h"
 #include "window/windowhost.h"
@@ -273,6 +274,7 @@ void WinBase::onCreate(const CREATESTRUCTW* cs)
         }
     }
     updateImeFont();
+    registerDropTarget(*this);
 }
 
 void WinBase::onPaint()
@@ -367,9 +369,7 @@ void WinBase::onInitMenuPopup(HMENU menu, LPARAM lParam)
     buildMenu(menu, i + 2);
 }
 
-// Filled by the menu, mouse, clipboard and drag-and-drop handlers; a plain window ignores these.
-void WinBase::pasteText(const WCHAR*) {}
-void WinBase::dropFiles(HDROP, bool) {}
+// Filled by the menu, mouse and clipboard handlers; a plain window ignores these.
 void WinBase::copySelection() {}
 void WinBase::pasteClipboard() {}
 void WinBase::showPopupMenu(int, int, bool) {}
