@@ -5,6 +5,7 @@
 
 #include "app/sessionorder.h"
 #include "app/title.h"
+#include "session/configure.h"
 #include "session/tty.h"
 #include "frame/window.h"
 
@@ -36,27 +37,7 @@ Tty* App::createTty(const char* const* command)
     Tty* tty = new (std::nothrow) Tty();
     if (!tty)
         return nullptr;
-    {
-        LockGuard guard(tty->lock);
-        tty->primaryScreen.saveLines = static_cast<uint32_t>(std::max(options.saveLines, 0));
-        tty->primaryScreen.applySaveLines();
-        const uint8_t encoding = (options.multichar_encoding & 1) ? 1 : (options.multichar_encoding & 2) ? 2 : 4;
-        tty->outputEncoding = encoding;
-        tty->inputEncodings = static_cast<uint8_t>(encoding | options.multichar_mixdisp);
-        tty->cjkWidth = options.cjkWidth != 0;
-        tty->useBell = options.useBell != 0;
-        const std::pair<uint8_t, uint32_t> switches[] = {
-            {options.scrollTtyOutput, MODE_SCROLL_ON_OUTPUT},
-            {options.scrollTtyKeypress, MODE_SCROLL_ON_KEYPRESS},
-            {options.bsAsDel, MODE_BS_AS_DEL},
-        };
-        for (const auto& [on, bit] : switches)
-            tty->setMode(on ? 'h' : 'l', bit);
-        // Sized before the shell starts: the reader hands the size to the pseudo-terminal in its
-        // first cycle, so the shell never sees the one-cell screen of a new session.
-        tty->primaryScreen.resize(options.geometry.columns, options.geometry.rows);
-        tty->alternateScreen.resize(options.geometry.columns, options.geometry.rows);
-    }
+    configureTty(*tty, options);
     if (!tty->startTty(&notifier_, command)) {
         delete tty;
         return nullptr;

@@ -1,6 +1,7 @@
 #include "core/decoding.h"
 
 #include "core/codetables.h"
+#include "core/utf8.h"
 
 namespace vorn {
 
@@ -12,16 +13,7 @@ void encodeChar(char16_t u, uint8_t outputEncoding, ByteQueue& out)
     if (v == 0) {
         buf[n++] = 0;
     } else if (outputEncoding == ENC_UTF8) {
-        if (v < 0x80) {
-            buf[n++] = static_cast<unsigned char>(v);
-        } else if (v < 0x800) {
-            buf[n++] = static_cast<unsigned char>(0xC0 | (v >> 6));
-            buf[n++] = static_cast<unsigned char>(0x80 | (v & 0x3F));
-        } else {
-            buf[n++] = static_cast<unsigned char>(0xE0 | (v >> 12));
-            buf[n++] = static_cast<unsigned char>(0x80 | ((v >> 6) & 0x3F));
-            buf[n++] = static_cast<unsigned char>(0x80 | (v & 0x3F));
-        }
+        n = encodeUtf8(u, buf);
     } else {
         unsigned code = 0;
         if (outputEncoding == ENC_SJIS)

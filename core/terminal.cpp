@@ -45,4 +45,10 @@ void Terminal::resetTty(bool full, bool clearQueues)
     currentScreen = &primaryScreen;
 }
 
+void Terminal::resizeScreens(uint32_t columns, uint32_t rows)
+{
+    primaryScreen.resize(columns, rows);
+    alternateScreen.resize(columns, rows);
+}
+
 } // namespace vorn

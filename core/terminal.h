@@ -85,6 +85,12 @@ struct Terminal {
     void setMode(char op, uint32_t bits);
     // Terminal reset: the menu's reset is (true, true), ESC c is (true, false).
     void resetTty(bool full, bool clearQueues);
+    // Both screens to columns by rows (clamped by Screen::resize); they always keep one size.
+    void resizeScreens(uint32_t columns, uint32_t rows);
+    // One batch of shell output: decodes the complete characters at the front of bytes (an
+    // unfinished one stays there for the next batch) and parses what is decoded. notifyBits then
+    // tells what the batch changed.
+    void feedBytes(ByteQueue& bytes);
 };
 
 } // namespace vorn

@@ -10,38 +10,15 @@
 
 #include "core/decoding.h"
 #include "core/parser.h"
+#include "core/screen_check.h"
 #include "core/terminal.h"
 
 namespace {
-
-using vorn::Screen;
 
 void check(bool ok)
 {
     if (!ok)
         std::abort();
-}
-
-void checkScreen(const Screen& s)
-{
-    uint32_t lines = s.nbLines();
-    check(s.pageW >= 1 && s.pageH >= 1);
-    check(s.curX < s.pageW && s.curY < s.pageH);
-    check(lines >= s.pageH);
-    check(s.pageTop <= lines - s.pageH);
-    check(lines <= s.pageH + s.saveLines);
-    check(s.curLine == s.pageLine(s.curY));
-    if (s.region_btm != 0) {
-        check(s.region_top < s.pageH && s.region_btm < s.pageH);
-        check(s.region_top < s.region_btm);
-    }
-    for (uint32_t y = 0; y < s.pageH; ++y) {
-        const vorn::Line* line = s.pageLine(y);
-        check(line != nullptr && line->cells.size() == s.pageW);
-        for (const vorn::Cell& c : line->cells)
-            check((c.attr & ~0xFFu) == 0);
-    }
-    check((s.curAttr & ~0x3Fu) == 0);
 }
 
 } // namespace
@@ -58,8 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     t.cjkWidth = choice & 0x20;
     t.primaryScreen.saveLines = (choice & 0x40) ? 5 : 0;
     uint32_t w = 1 + data[1] % 100, h = 1 + data[2] % 40;
-    t.primaryScreen.resize(w, h);
-    t.alternateScreen.resize(w, h);
+    t.resizeScreens(w, h);
     vorn::ByteQueue raw;
     for (size_t at = 3; at < size;) {
         size_t n = data[at++];
@@ -67,12 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             n = size - at;
         raw.append(data + at, n);
         at += n;
-        vorn::decodeBatch(t.inputEncodings, raw, t.decodedQueue);
-        vorn::feedParser(t);
+        t.feedBytes(raw);
         check(t.decodedQueue.size() <= vorn::kMaxPendingItem);
         check(t.currentScreen == (t.modes & vorn::MODE_ALTERNATE ? &t.alternateScreen : &t.primaryScreen));
-        checkScreen(t.primaryScreen);
-        checkScreen(t.alternateScreen);
+        check(vorn::checkScreen(t.primaryScreen));
+        check(vorn::checkScreen(t.alternateScreen));
         t.writeQueue.clear();
     }
     return 0;

@@ -12,50 +12,16 @@
 #include <string>
 
 #include "core/screen.h"
+#include "core/screen_check.h"
 
 namespace {
 
-using vorn::Line;
 using vorn::Screen;
 
 void check(bool ok)
 {
     if (!ok)
         std::abort();
-}
-
-int64_t indexIn(const Screen& s, const Line* line)
-{
-    int64_t i = 0;
-    for (const Line* l = s.lines.first; l; l = l->next, ++i)
-        if (l == line)
-            return i;
-    return -1;
-}
-
-void checkScreen(const Screen& s)
-{
-    uint32_t count = 0;
-    const Line* prev = nullptr;
-    for (const Line* l = s.lines.first; l; l = l->next, ++count) {
-        check(l->prev == prev);
-        prev = l;
-    }
-    check(prev == s.lines.last && count == s.nbLines());
-    check(s.curX < s.pageW && s.curY < s.pageH);
-    check(count >= s.pageH && s.pageTop <= count - s.pageH);
-    check(uint64_t(count) <= uint64_t(s.pageH) + s.saveLines);
-    check(indexIn(s, s.curLine) == int64_t(count - s.pageH + s.curY));
-    if (s.region_btm != 0)
-        check(s.region_top < s.region_btm && s.region_btm < s.pageH);
-    if (s.sel_topLine || s.sel_btmLine) {
-        int64_t top = indexIn(s, s.sel_topLine), bottom = indexIn(s, s.sel_btmLine);
-        check(top >= 0 && bottom >= 0 && top <= bottom);
-        check(s.sel_topX <= s.pageW && s.sel_btmX <= s.pageW);
-        check(s.sel_topLine != s.sel_btmLine || s.sel_topX < s.sel_btmX);
-    }
-    for (const Line* l = s.pageLine(0); l; l = l->next)
-        check(l->cells.size() == s.pageW);
 }
 
 // Sizes kept small enough that a run stays fast, with 0 and the extremes still reachable.
@@ -165,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t n)
             s.pageTop = u % (s.nbLines() - s.pageH + 1);
             break;
         }
-        checkScreen(s);
+        check(vorn::checkScreen(s));
         if (op == 0xFE) {
             std::FILE* sink = std::fopen("/dev/null", "w");
             if (sink) {

@@ -1,7 +1,5 @@
 #include "session/tty.h"
 
-#include "core/decoding.h"
-#include "core/parser.h"
 #include "platform/event.h"
 #include "platform/pty.h"
 #include "platform/wait.h"
@@ -63,8 +61,7 @@ void Tty::readerLoop()
         {
             LockGuard g(lock);
             if (!pending.empty()) {
-                decodeBatch(inputEncodings, pending, decodedQueue);
-                feedParser(*this);
+                feedBytes(pending);
                 Notifier* to = notifyWindow.load();
                 if (to && notifyBits)
                     postBits(to, notifyBits);

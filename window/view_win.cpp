@@ -125,8 +125,7 @@ void WinBase::onWindowPosChanging(WINDOWPOS* wp)
     windowSizeToCells(columns, rows);
     if (tty) {
         LockGuard guard(tty->lock);
-        tty->primaryScreen.resize(columns, rows);
-        tty->alternateScreen.resize(columns, rows);
+        tty->resizeScreens(columns, rows);
     }
     int w = wp->cx, h = wp->cy;
     if (!zoomed) {

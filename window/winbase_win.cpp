@@ -249,8 +249,7 @@ void WinBase::attachTty(Tty* shown)
     windowSizeToCells(columns, rows);
     {
         LockGuard guard(tty->lock);
-        tty->primaryScreen.resize(columns, rows);
-        tty->alternateScreen.resize(columns, rows);
+        tty->resizeScreens(columns, rows);
     }
     const std::u16string title = app->composeTitle(tty);
     SetWindowTextW(hwnd, reinterpret_cast<const WCHAR*>(title.c_str()));

@@ -121,8 +121,7 @@ const char* const kStreamNames[] = {"ascii_lines", "coloured_ls", "fullscreen_re
 void feedBatch(Terminal& t, ByteQueue& raw, const char* bytes, size_t n)
 {
     raw.append(reinterpret_cast<const unsigned char*>(bytes), n);
-    vorn::decodeBatch(t.inputEncodings, raw, t.decodedQueue);
-    vorn::feedParser(t);
+    t.feedBytes(raw);
     t.writeQueue.clear();
 }
 
@@ -131,8 +130,7 @@ void vornStream(benchmark::State& state)
     const std::string& s = stream(int(state.range(0)));
     Terminal t;
     t.primaryScreen.saveLines = 1000;
-    t.primaryScreen.resize(80, 24);
-    t.alternateScreen.resize(80, 24);
+    t.resizeScreens(80, 24);
     ByteQueue raw;
     for (auto _ : state) {
         for (size_t at = 0; at < s.size(); at += kBatch)

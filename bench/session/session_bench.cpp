@@ -61,8 +61,7 @@ void catThroughSession(benchmark::State& state, const std::string& line, uint8_t
             tty.primaryScreen.applySaveLines();
             tty.inputEncodings = encodings;
             tty.useBell = false;
-            tty.primaryScreen.resize(80, 24);
-            tty.alternateScreen.resize(80, 24);
+            tty.resizeScreens(80, 24);
         }
         EndWaiter waiter;
         const char* argv[] = {"cat", file.path().c_str(), nullptr};

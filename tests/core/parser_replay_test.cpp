@@ -50,8 +50,7 @@ protected:
         for (size_t at = from; at < to; at += batch) {
             size_t n = std::min(batch, to - at);
             raw.append(reinterpret_cast<const unsigned char*>(bytes.data() + at), n);
-            decodeBatch(p.t.inputEncodings, raw, p.t.decodedQueue);
-            feedParser(p.t);
+            p.t.feedBytes(raw);
         }
     }
 

@@ -91,8 +91,7 @@ TEST_F(SessionTest, ShellLearnsTheSizeAtStartAndAfterAResize)
     EXPECT_TRUE(eventually([&] { return pageText(*tty).find("24 80\n") != std::string::npos; })) << pageText(*tty);
     {
         LockGuard g(tty->lock);
-        tty->primaryScreen.resize(100, 30);
-        tty->alternateScreen.resize(100, 30);
+        tty->resizeScreens(100, 30);
     }
     EXPECT_TRUE(eventually([&] {
         struct winsize ws = {};

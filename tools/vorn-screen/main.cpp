@@ -6,8 +6,7 @@
 #include "print.h"
 
 #include "config/options.h"
-#include "core/decoding.h"
-#include "core/parser.h"
+#include "session/configure.h"
 #include "session/endwaiter.h"
 #include "session/tty.h"
 
@@ -18,22 +17,20 @@
 namespace vorn {
 namespace {
 
-// As a new session is configured from the options, with the tool's values.
+// As a new session is configured from the options: the built-in ones with the tool's values.
 void configure(Tty& tty, const ScreenToolOptions& o)
 {
-    Options defaults;
+    Options options;
+    options.saveLines = o.saveLines;
+    options.cjkWidth = o.cjkWidth;
+    options.geometry.columns = o.columns;
+    options.geometry.rows = o.rows;
+    configureTty(tty, options);
+    // The tool names both encodings outright, where the options tie the input set to the output
+    // encoding.
     LockGuard g(tty.lock);
-    tty.primaryScreen.saveLines = static_cast<uint32_t>(o.saveLines);
-    tty.primaryScreen.applySaveLines();
     tty.outputEncoding = o.outputEncoding;
     tty.inputEncodings = o.inputEncodings;
-    tty.cjkWidth = o.cjkWidth;
-    tty.useBell = defaults.useBell != 0;
-    tty.setMode(defaults.scrollTtyOutput ? 'h' : 'l', MODE_SCROLL_ON_OUTPUT);
-    tty.setMode(defaults.scrollTtyKeypress ? 'h' : 'l', MODE_SCROLL_ON_KEYPRESS);
-    tty.setMode(defaults.bsAsDel ? 'h' : 'l', MODE_BS_AS_DEL);
-    tty.primaryScreen.resize(o.columns, o.rows);
-    tty.alternateScreen.resize(o.columns, o.rows);
 }
 
 bool readAll(const std::string& name, std::vector<unsigned char>& bytes)
@@ -74,8 +71,7 @@ int replay(Tty& tty, const ScreenToolOptions& o)
     for (size_t at = 0; at < bytes.size(); at += kBatch) {
         size_t n = bytes.size() - at < kBatch ? bytes.size() - at : kBatch;
         pending.append(bytes.data() + at, n);
-        decodeBatch(tty.inputEncodings, pending, tty.decodedQueue);
-        feedParser(tty);
+        tty.feedBytes(pending);
         flushReplies(tty);
     }
     return 0;

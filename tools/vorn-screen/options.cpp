@@ -1,7 +1,9 @@
 #include "options.h"
 
 #include "config/options.h"
+#include "config/text.h"
 #include "config/values.h"
+#include "session/configure.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -9,9 +11,6 @@
 namespace vorn {
 
 namespace {
-
-// The output encoding a session takes from an encoding set, Shift_JIS first.
-uint8_t singleEncoding(uint8_t set) { return (set & 1) ? 1 : (set & 2) ? 2 : 4; }
 
 bool parseSize(const std::string& text, uint32_t& columns, uint32_t& rows)
 {
@@ -30,20 +29,9 @@ bool parseSize(const std::string& text, uint32_t& columns, uint32_t& rows)
     return true;
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// Appends the UTF-8 sequence at text[i] as one code unit; false when it is malformed or outside
-// the Basic Multilingual Plane.
-bool appendUtf8(const std::string& text, size_t& i, std::u16string& out)
+// Decodes the UTF-8 sequence at text[i] and appends it as one code unit; false when it is
+// malformed or outside the Basic Multilingual Plane.
+bool appendDecodedUtf8(const std::string& text, size_t& i, std::u16string& out)
 {
     unsigned char b = static_cast<unsigned char>(text[i]);
     int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : -1;
@@ -69,7 +57,7 @@ bool unescapeTyped(const std::string& text, std::u16string& out)
     size_t i = 0;
     while (i < text.size()) {
         if (text[i] != '\\') {
-            if (!appendUtf8(text, i, out))
+            if (!appendDecodedUtf8(text, i, out))
                 return false;
             continue;
         }
@@ -115,7 +103,7 @@ bool parseScreenToolArgs(int argc, char** argv, ScreenToolOptions& o, std::strin
     Options defaults;
     o.columns = defaults.geometry.columns;
     o.rows = defaults.geometry.rows;
-    o.outputEncoding = singleEncoding(defaults.multichar_encoding);
+    o.outputEncoding = outputEncodingOf(defaults.multichar_encoding);
     o.inputEncodings = static_cast<uint8_t>(o.outputEncoding | defaults.multichar_mixdisp);
     o.cjkWidth = defaults.cjkWidth != 0;
     o.saveLines = defaults.saveLines;
@@ -158,7 +146,7 @@ bool parseScreenToolArgs(int argc, char** argv, ScreenToolOptions& o, std::strin
                 o.inputEncodings = set;
                 inputGiven = true;
             } else {
-                o.outputEncoding = singleEncoding(set);
+                o.outputEncoding = outputEncodingOf(set);
             }
         } else if (a == "--cjk-width") {
             if (!value("--cjk-width", v))

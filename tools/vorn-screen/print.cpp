@@ -1,5 +1,7 @@
 #include "print.h"
 
+#include "core/utf8.h"
+
 #include <cstdint>
 #include <string>
 
@@ -7,28 +9,15 @@ namespace vorn {
 
 namespace {
 
-void appendUtf8(std::string& out, char16_t u)
-{
-    if (u >= 0xD800 && u <= 0xDFFF)
-        u = 0xFFFD; // a lone surrogate has no UTF-8 form
-    if (u < 0x80) {
-        out.push_back(static_cast<char>(u));
-    } else if (u < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (u >> 6)));
-        out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (u >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-    }
-}
+// The printed form of a cell's character: valid UTF-8, so a lone surrogate shows as U+FFFD.
+void appendPrinted(std::string& out, char16_t u) { appendUtf8(out, u >= 0xD800 && u <= 0xDFFF ? u'\uFFFD' : u); }
 
 std::string textOf(const Line& line)
 {
     std::string out;
     for (const Cell& c : line.cells)
         if (!(c.attr & ATTR_WIDE_RIGHT))
-            appendUtf8(out, c.ch);
+            appendPrinted(out, c.ch);
     size_t end = out.find_last_not_of(' ');
     out.resize(end == std::string::npos ? 0 : end + 1);
     return out;
@@ -49,7 +38,7 @@ std::string jsonOf(const Line& line, int64_t row)
             std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(c.ch));
             out += buf;
         } else {
-            appendUtf8(out, c.ch);
+            appendPrinted(out, c.ch);
         }
         out += "\",\"attr\":" + std::to_string(c.attr) + ",\"fg\":" + std::to_string(c.fg)
                + ",\"bg\":" + std::to_string(c.bg) + "}";

@@ -35,12 +35,6 @@ inline std::vector<std::u16string> pageText(const Screen& s)
     return rows;
 }
 
-inline void resizeTerminal(Terminal& t, uint32_t w, uint32_t h)
-{
-    t.primaryScreen.resize(w, h);
-    t.alternateScreen.resize(w, h);
-}
-
 inline void feed(Terminal& t, const std::u16string& units)
 {
     t.decodedQueue.append(units.data(), units.size());
@@ -58,7 +52,7 @@ inline std::string takeReplies(Terminal& t)
 // A 20 by 5 terminal unless a test resizes it.
 class ParserTest {
 public:
-    explicit ParserTest(uint32_t w = 20, uint32_t h = 5) { resizeTerminal(t, w, h); }
+    explicit ParserTest(uint32_t w = 20, uint32_t h = 5) { t.resizeScreens(w, h); }
 
     void feed(const std::u16string& units) { vorn::test::feed(t, units); }
     Screen& screen() { return *t.currentScreen; }

@@ -11,9 +11,10 @@
 
 namespace vorn::test {
 
-// Success when the Screen keeps every invariant: cursor, curLine, region and selection (also as
-// dumpScreen reports them), the list's links and count, the page rows' widths, the scrollback
-// limit and the view, and the attribute bits of stored cells.
+// Success when the Screen keeps every invariant that checkScreen knows: cursor, curLine, region
+// and selection (as dumpScreen reports them), the list's links and count, the page's size and
+// rows' widths, the scrollback limit and the view, and the attribute bits; the failure names
+// every fault.
 ::testing::AssertionResult screenIsSound(const Screen& s);
 
 #define EXPECT_SOUND(screen) EXPECT_TRUE(::vorn::test::screenIsSound(screen))

@@ -80,8 +80,7 @@ vorn::Tty* makeSession(vorn::App& app)
     auto* tty = new vorn::Tty();
     {
         vorn::LockGuard guard(tty->lock);
-        tty->primaryScreen.resize(80, 24);
-        tty->alternateScreen.resize(80, 24);
+        tty->resizeScreens(80, 24);
     }
     app.ttys.push_back(tty);
     return tty;

@@ -1,6 +1,7 @@
 #include "session/support/session.h"
 
 #include "core/decoding.h"
+#include "core/utf8.h"
 
 #include <chrono>
 #include <thread>
@@ -41,25 +42,10 @@ void configureSession(Tty& tty, unsigned columns, unsigned rows)
     tty.outputEncoding = ENC_UTF8;
     tty.inputEncodings = ENC_UTF8;
     tty.useBell = false;
-    tty.primaryScreen.resize(columns, rows);
-    tty.alternateScreen.resize(columns, rows);
+    tty.resizeScreens(columns, rows);
 }
 
 namespace {
-
-void appendUtf8(std::string& out, char16_t u)
-{
-    if (u < 0x80) {
-        out.push_back(static_cast<char>(u));
-    } else if (u < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (u >> 6)));
-        out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (u >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-    }
-}
 
 std::string rowText(const Screen& s, unsigned y)
 {
