@@ -36,9 +36,8 @@ static Window awareWindow(Window w, long* version)
         int format;
         unsigned long count, after;
         unsigned char* data = NULL;
-        if (XGetWindowProperty(dpy, w, aAware, 0, 1, False, XA_ATOM, &type, &format, &count, &after, &data) ==
-                Success &&
-            data && count == 1) {
+        if (XGetWindowProperty(dpy, w, aAware, 0, 1, False, XA_ATOM, &type, &format, &count, &after, &data) == Success
+            && data && count == 1) {
             *version = *(long*)data;
             XFree(data);
             return w;
