@@ -2,8 +2,9 @@
 # Real drops through Wine: an X client drags with the XDND protocol, as a Linux file manager
 # does, and Wine hands the drop to the window's OLE drop target. Three files arrive on the
 # command line as three shell words in Windows form (Wine's Z: drive), names that a shell would
-# expand or run arriving unchanged and running nothing; dropped text reaches a running cat as
-# exactly its lines.
+# expand or run arriving unchanged and running nothing; an image is refused; dropped text
+# reaches a running cat as exactly its lines. With swapDropPath the same files arrive as their
+# POSIX paths (X drags always come with the left button).
 . "$(dirname "$0")/lib.sh"
 E2E_EXE=$1
 e2e_setup
@@ -35,6 +36,14 @@ for f in "${files[@]}"; do expected+="[Z:${f//\//\\}]"$'\n'; done
 [ ! -e "$E2E_DIR/pwned" ] || e2e_fail "a dropped name ran a command"
 echo "three dropped files arrived as three words in Windows form"
 
+# Neither files nor text: the window refuses the drag, and nothing is typed.
+printf '\x89PNG\r\n' >"$E2E_DIR/picture.png"
+status=0
+"$drag" "$E2E_WID" "$cx" "$cy" image "$E2E_DIR/picture.png" >"$E2E_DIR/drag.out" 2>"$E2E_DIR/drag.err" || status=$?
+[ "$status" = 2 ] && grep -qx refused "$E2E_DIR/drag.out" ||
+  { cat "$E2E_DIR/drag.err" >&2; e2e_fail "an image drag was not refused: $status $(cat "$E2E_DIR/drag.out")"; }
+echo "an image drag was refused"
+
 # Text: LF goes out as CR, which the terminal's line discipline hands to cat as LF again.
 printf 'first line\n  second: $HOME `x` "q"\n日本語の行\n' >"$E2E_DIR/dragged.txt"
 e2e_type_line "cat >$E2E_DIR/cat.txt"
@@ -47,3 +56,25 @@ sleep 0.5
 cmp "$E2E_DIR/dragged.txt" "$E2E_DIR/cat.txt" ||
   e2e_fail "cat got other text: $(od -c "$E2E_DIR/cat.txt" | head -n 8)"
 echo "dropped text reached cat as exactly its lines"
+
+# The POSIX form: Wine's mapping of Z: back to the Unix paths, quoted only where needed.
+e2e_type_line exit
+e2e_wait_exit 60 || e2e_fail "the first vorn did not end"
+rm -f "$E2E_DIR/words.txt"
+e2e_start_vorn -g 80x24 -km utf8 -swapDropPath true -e "${E2E_SHELL[@]}"
+e2e_wait_window
+e2e_wait_prompt drop-posix-prompt
+eval "$(xdotool getwindowgeometry --shell "$E2E_WID")"
+cx=$((X + WIDTH / 2)) cy=$((Y + HEIGHT / 2))
+xdotool type --delay 40 -- "cd $E2E_DIR && printf '[%s]\n' >words.txt "
+"$drag" "$E2E_WID" "$cx" "$cy" files "${files[@]}" >"$E2E_DIR/drag.out" 2>"$E2E_DIR/drag.err" ||
+  { cat "$E2E_DIR/drag.err" >&2; e2e_fail "the file drop was not taken: $(cat "$E2E_DIR/drag.out")"; }
+sleep 1
+xdotool key Return
+e2e_wait_for 30 grep -q 日本語 "$E2E_DIR/words.txt" || e2e_fail "the POSIX names did not reach the shell"
+expected=""
+for f in "${files[@]}"; do expected+="[$f]"$'\n'; done
+[ "$(cat "$E2E_DIR/words.txt")"$'\n' = "$expected" ] ||
+  e2e_fail "the shell got other words: $(cat "$E2E_DIR/words.txt") instead of $expected"
+[ ! -e "$E2E_DIR/pwned" ] || e2e_fail "a dropped name ran a command"
+echo "with swapDropPath the three files arrived as their POSIX paths"

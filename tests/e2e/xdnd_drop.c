@@ -3,6 +3,7 @@
  *
  *   xdnd_drop WINDOW X Y files PATH...
  *   xdnd_drop WINDOW X Y text FILE      (the text is FILE's contents)
+ *   xdnd_drop WINDOW X Y image FILE     (FILE's contents as image/png)
  *
  * WINDOW is the X window to drop on (or one inside it), X and Y the drop point in root
  * coordinates. Prints "accepted" or "refused" after the target's status reply, then "finished"
@@ -175,7 +176,7 @@ static int readFile(const char* name)
 int main(int argc, char** argv)
 {
     if (argc < 6) {
-        fprintf(stderr, "usage: xdnd_drop WINDOW X Y files PATH... | text FILE\n");
+        fprintf(stderr, "usage: xdnd_drop WINDOW X Y files PATH... | text FILE | image FILE\n");
         return 1;
     }
     dpy = XOpenDisplay(NULL);
@@ -213,6 +214,12 @@ int main(int argc, char** argv)
         types[typeCount++] = aUtf8Text;
         types[typeCount++] = aUtf8String;
         types[typeCount++] = aPlainText;
+    } else if (strcmp(argv[4], "image") == 0) {
+        if (!readFile(argv[5])) {
+            fprintf(stderr, "xdnd_drop: cannot read %s\n", argv[5]);
+            return 1;
+        }
+        types[typeCount++] = atom("image/png");
     } else {
         fprintf(stderr, "xdnd_drop: unknown kind %s\n", argv[4]);
         return 1;
