@@ -2,10 +2,10 @@
 
 namespace vorn {
 
-void RootNotifier::post(uint32_t message, uintptr_t wParam, const void* session)
+bool RootNotifier::post(uint32_t message, uintptr_t wParam, const void* session)
 {
-    if (root_)
-        PostMessageW(root_, message, static_cast<WPARAM>(wParam), reinterpret_cast<LPARAM>(session));
+    return root_
+           && PostMessageW(root_, message, static_cast<WPARAM>(wParam), reinterpret_cast<LPARAM>(session)) != FALSE;
 }
 
 } // namespace vorn

@@ -15,7 +15,7 @@ namespace vorn {
 class RootNotifier : public Notifier {
 public:
     void setWindow(HWND root) { root_ = root; }
-    void post(uint32_t message, uintptr_t wParam, const void* session) override;
+    bool post(uint32_t message, uintptr_t wParam, const void* session) override;
 
 private:
     HWND root_ = nullptr;

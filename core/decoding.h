@@ -6,6 +6,7 @@
 // queue stays behind for the next batch. Undecodable bytes are never dropped: each stands for
 // the character whose code point equals the byte.
 
+#include <cstdarg>
 #include <cstdint>
 
 #include "core/queue.h"
@@ -39,6 +40,11 @@ uint16_t ucsToEuc(uint16_t u);
 // Appends the 0 to 3 bytes that stand for u in the given output encoding; a character the
 // encoding cannot express appends nothing.
 void encodeChar(char16_t u, uint8_t outputEncoding, ByteQueue& out);
+
+// printf-style text of at most 254 characters, each byte of it appended as a code unit through
+// encodeChar.
+void encodeFormatted(ByteQueue& out, uint8_t outputEncoding, const char* format, va_list args)
+    __attribute__((format(printf, 3, 0)));
 
 // Whether u takes two cells; cjkWidth makes the East Asian ambiguous characters wide too.
 bool isWide(char16_t u, bool cjkWidth);

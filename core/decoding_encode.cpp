@@ -3,6 +3,8 @@
 #include "core/codetables.h"
 #include "core/utf8.h"
 
+#include <cstdio>
+
 namespace vorn {
 
 void encodeChar(char16_t u, uint8_t outputEncoding, ByteQueue& out)
@@ -26,6 +28,17 @@ void encodeChar(char16_t u, uint8_t outputEncoding, ByteQueue& out)
             buf[n++] = static_cast<unsigned char>(code & 0xFF);
     }
     out.append(buf, n);
+}
+
+void encodeFormatted(ByteQueue& out, uint8_t outputEncoding, const char* format, va_list args)
+{
+    char text[255];
+    int length = std::vsnprintf(text, sizeof text, format, args);
+    if (length <= 0)
+        return;
+    size_t count = size_t(length) < sizeof text ? size_t(length) : sizeof text - 1;
+    for (size_t i = 0; i < count; ++i)
+        encodeChar(char16_t(static_cast<unsigned char>(text[i])), outputEncoding, out);
 }
 
 } // namespace vorn

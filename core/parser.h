@@ -51,7 +51,12 @@ ParseResult dispatchDcs(Terminal& t, size_t& pos); // after ESC P
 // was found, false when the queue ended first.
 bool skipDiscarded(Terminal& t, size_t& pos);
 
-// printf-style reply to the shell, at most 254 characters, each queued in outputEncoding.
+// A reply is dropped while at least this many bytes of earlier replies are still queued for the
+// shell (not yet taken by the reader thread).
+constexpr size_t kReplyBacklog = 256;
+
+// printf-style reply to the shell, at most 254 characters, each queued in outputEncoding; dropped
+// as a whole while kReplyBacklog reply bytes or more wait in writeQueue.
 void queueReply(Terminal& t, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 } // namespace vorn

@@ -1,8 +1,10 @@
 // Replies to the shell's queries. They are plain ASCII, queued like any other character in the
-// session's output encoding.
+// session's output encoding, but unlike typed bytes they may be dropped: while kReplyBacklog
+// bytes of earlier replies still wait to be written, a new one is not queued. A program that asks
+// and reads its answer always gets it; output that happens to hold thousands of queries (a binary
+// file on the screen) costs the shell only a few hundred bytes of input.
 
 #include <cstdarg>
-#include <cstdio>
 
 #include "core/decoding.h"
 #include "core/parser.h"
@@ -11,16 +13,14 @@ namespace vorn {
 
 void queueReply(Terminal& t, const char* format, ...)
 {
-    char text[255];
+    if (t.writeQueue.replyBytes() >= kReplyBacklog)
+        return;
+    size_t begin = t.writeQueue.size();
     va_list args;
     va_start(args, format);
-    int length = std::vsnprintf(text, sizeof text, format, args);
+    encodeFormatted(t.writeQueue, t.outputEncoding, format, args);
     va_end(args);
-    if (length <= 0)
-        return;
-    size_t count = size_t(length) < sizeof text ? size_t(length) : sizeof text - 1;
-    for (size_t i = 0; i < count; ++i)
-        encodeChar(char16_t(static_cast<unsigned char>(text[i])), t.outputEncoding, t.writeQueue);
+    t.writeQueue.markReply(begin);
 }
 
 } // namespace vorn

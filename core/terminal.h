@@ -10,6 +10,7 @@
 
 #include "core/queue.h"
 #include "core/screen.h"
+#include "core/write_queue.h"
 
 namespace vorn {
 
@@ -69,7 +70,7 @@ struct Terminal {
     uint32_t resizeRequest = 0; // columns << 16 | rows
     uint32_t moveRequest = 0;   // x << 16 | y
     CodeQueue decodedQueue;
-    ByteQueue writeQueue;
+    WriteQueue writeQueue;
     std::u16string title = u"vorn";
 
     // Parser state kept between batches. Only an overlong unfinished sequence leaves any.

@@ -10,7 +10,8 @@ class Notifier {
 public:
     virtual ~Notifier() = default;
     // message: 1034 to 1039; wParam as the message defines; session: the address of the Tty.
-    virtual void post(uint32_t message, uintptr_t wParam, const void* session) = 0;
+    // Returns whether the notification was queued for delivery.
+    virtual bool post(uint32_t message, uintptr_t wParam, const void* session) = 0;
 };
 
 } // namespace vorn

@@ -4,7 +4,7 @@
 
 namespace vorn {
 
-void EndWaiter::post(uint32_t message, uintptr_t, const void* session)
+bool EndWaiter::post(uint32_t message, uintptr_t, const void* session)
 {
     if (message == kMsgRedraw) {
         static_cast<Tty*>(const_cast<void*>(session))->redrawHandled();
@@ -13,6 +13,7 @@ void EndWaiter::post(uint32_t message, uintptr_t, const void* session)
         ended_ = true;
         cv_.notify_all();
     }
+    return true;
 }
 
 void EndWaiter::wait()

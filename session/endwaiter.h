@@ -11,7 +11,7 @@ namespace vorn {
 
 class EndWaiter : public Notifier {
 public:
-    void post(uint32_t message, uintptr_t wParam, const void* session) override;
+    bool post(uint32_t message, uintptr_t wParam, const void* session) override;
     // Returns once the reader thread has ended.
     void wait();
 

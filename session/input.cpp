@@ -4,7 +4,6 @@
 #include "platform/keyboard.h"
 
 #include <cstdarg>
-#include <cstdio>
 
 namespace vorn {
 
@@ -98,18 +97,14 @@ void Tty::putText(const char16_t* text)
     wakeReader();
 }
 
+// Typed bytes: always queued, unlike the parser's replies (queueReply), which share the
+// formatting but may be dropped.
 void Tty::sendFormatted(const char* format, ...)
 {
-    char buf[255];
     va_list args;
     va_start(args, format);
-    int n = std::vsnprintf(buf, sizeof buf, format, args);
+    encodeFormatted(writeQueue, outputEncoding, format, args);
     va_end(args);
-    if (n < 0)
-        return;
-    size_t len = static_cast<size_t>(n) < sizeof buf ? static_cast<size_t>(n) : sizeof buf - 1;
-    for (size_t i = 0; i < len; ++i)
-        encodeChar(static_cast<unsigned char>(buf[i]), outputEncoding, writeQueue);
     wakeReader();
 }
 

@@ -108,8 +108,9 @@ void Tty::notify(uint8_t bits)
 
 void Tty::postBits(Notifier* to, uint8_t bits)
 {
-    if ((bits & NOTIFY_REDRAW) && !redrawPosted_.exchange(true))
-        to->post(kMsgRedraw, 0, this);
+    // A redraw that could not be posted is not pending: the next change posts anew.
+    if ((bits & NOTIFY_REDRAW) && !redrawPosted_.exchange(true) && !to->post(kMsgRedraw, 0, this))
+        redrawPosted_.store(false);
     if (bits & NOTIFY_TITLE)
         to->post(kMsgTitle, 0, this);
     if (bits & NOTIFY_FONT)

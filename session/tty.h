@@ -53,7 +53,8 @@ struct Tty : Terminal {
     // redraw is posted, so a fast stream cannot flood the receiver's queue.
     void redrawHandled() { redrawPosted_.store(false); }
 
-    // Bytes for the shell, in outputEncoding, appended to writeQueue. Caller holds lock.
+    // Bytes for the shell, in outputEncoding, appended to writeQueue and never dropped (only the
+    // parser's replies are, see queueReply). Caller holds lock.
     void putChar(char16_t u);
     void putText(const char16_t* text); // NUL-terminated; CR dropped, LF sent as CR
     void sendFormatted(const char* format, ...) __attribute__((format(printf, 2, 3)));

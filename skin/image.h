@@ -18,6 +18,10 @@ constexpr std::uint32_t kPixelBytes = 4;
 // hundred pixels a side, so anything beyond this is a damaged or hostile file.
 constexpr std::uint64_t kMaxImagePixels = 16u * 1024u * 1024u;
 
+// The largest skin definition or image file readWholeFile reads; a larger one is refused before
+// anything is allocated.
+constexpr std::size_t kMaxSkinFileBytes = 64u * 1024u * 1024u;
+
 struct SkinImage {
     std::vector<std::uint8_t> pixels; // width * height * 4 bytes, or empty
     std::uint32_t width = 0;
@@ -68,8 +72,9 @@ struct DrawRect {
     std::uint32_t h = 0;
 };
 
-// Reads the file whole into buffer (length + 1 bytes, the last one 0). On failure buffer is
-// empty, length 0, and one "ERROR: " line has gone to standard error.
+// Reads the file whole into buffer (length + 1 bytes, the last one 0); a file larger than
+// kMaxSkinFileBytes is refused as a failed read. On failure buffer is empty, length 0, and one
+// "ERROR: " line has gone to standard error.
 bool readWholeFile(const char* path, std::vector<std::uint8_t>& buffer, std::size_t& length);
 
 // Decodes an 8-bit RGB or RGBA PNG held in memory into premultiplied pixels. On failure image is

@@ -37,6 +37,10 @@ bool readWholeFile(const char* path, std::vector<std::uint8_t>& buffer, std::siz
     if (size <= 0 || std::fseek(file, 0, SEEK_SET) != 0)
         return failRead(file, "ERROR: size zero. '%s'\n", path, buffer, length);
 
+    // Nothing a skin needs comes near the bound; a larger size (a device, a damaged or hostile
+    // file) is refused before any allocation.
+    if (static_cast<unsigned long>(size) > kMaxSkinFileBytes)
+        return failRead(file, "ERROR: file read. '%s'\n", path, buffer, length);
     // A directory can claim an enormous size; the allocation failing is a failed read.
     try {
         buffer.resize(static_cast<std::size_t>(size) + 1);

@@ -41,17 +41,17 @@ struct PngDecode {
     char message[256] = {};
 };
 
-// Past the end the reader supplies zeros and lets libpng find the damage itself.
+// A request for more bytes than remain is libpng's read error, as with a file that ends early:
+// the decode stops at once instead of inflating made-up data that a chunk length promised.
 void readFromMemory(png_structp png, png_bytep out, png_size_t count)
 {
     auto* d = static_cast<PngDecode*>(png_get_io_ptr(png));
-    std::size_t n = count < d->left ? count : d->left;
-    if (n)
-        std::memcpy(out, d->next, n);
-    if (n < count)
-        std::memset(out + n, 0, count - n);
-    d->next += n;
-    d->left -= n;
+    if (count > d->left)
+        png_error(png, "Read Error");
+    if (count)
+        std::memcpy(out, d->next, count);
+    d->next += count;
+    d->left -= count;
 }
 
 // libpng's error function must not return. Its message may live in a frame that the jump

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/support/parser_fixture.h"
 
 namespace vorn::test {
@@ -99,6 +102,76 @@ TEST(WindowOps, BitsAreForOneBatch)
     p.feed(u"x");
     EXPECT_EQ(p.t.notifyBits, NOTIFY_REDRAW);
     EXPECT_EQ(p.t.resizeRequest, (100u << 16) | 30u);
+}
+
+// Replies are bounded by what the shell has taken: one is dropped while kReplyBacklog bytes of
+// earlier ones still wait in the queue. Steps feed output or let the shell take n bytes.
+struct BacklogStep {
+    std::u16string output;
+    size_t taken;
+};
+
+struct BacklogCase {
+    const char* name;
+    std::vector<BacklogStep> steps;
+    std::string queued;
+};
+
+std::ostream& operator<<(std::ostream& os, const BacklogCase& c) { return os << c.name; }
+
+std::u16string repeated(const std::u16string& s, size_t n)
+{
+    std::u16string out;
+    for (size_t i = 0; i < n; ++i)
+        out += s;
+    return out;
+}
+
+std::string repeated(const std::string& s, size_t n)
+{
+    std::string out;
+    for (size_t i = 0; i < n; ++i)
+        out += s;
+    return out;
+}
+
+const std::string kDa = "\033[?1;2c";
+const std::u16string kThousandEnq = repeated(u"\x05", 1000);
+
+class ReplyBacklog : public ::testing::TestWithParam<BacklogCase> {};
+
+TEST_P(ReplyBacklog, QueuesWholeRepliesUpToTheBound)
+{
+    const BacklogCase& c = GetParam();
+    ParserTest p(80, 24);
+    for (const BacklogStep& s : c.steps) {
+        p.feed(s.output);
+        p.t.writeQueue.consume(s.taken);
+    }
+    EXPECT_EQ(p.replies(), c.queued);
+}
+
+// 36 replies of 7 bytes leave 252 waiting, so a 37th is still queued and a 38th is not. The
+// four replies of everyKindOfQuery take 35 bytes together.
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReplyBacklog,
+    ::testing::Values(BacklogCase{"oneQuery", {{u"\033[c", 0}}, kDa},
+                      BacklogCase{"thousandEnqInOneBatch", {{kThousandEnq, 0}}, repeated(kDa, 37)},
+                      BacklogCase{"answeredAgainOnceTaken", {{kThousandEnq, 37 * 7}, {u"\033[5n", 0}}, "\033[0n"},
+                      BacklogCase{"partlyTakenMakesRoom",
+                                  {{kThousandEnq, 128}, {kThousandEnq, 0}},
+                                  repeated(kDa, 37).substr(128) + repeated(kDa, 18)},
+                      BacklogCase{"everyKindOfQuery",
+                                  {{repeated(u"\033[5n\033[18t\033[>c\033[c", 100), 0}},
+                                  repeated("\033[0n\033[8;24;80t\033[>82;20027;0c\033[?1;2c", 7)
+                                      + "\033[0n\033[8;24;80t"}));
+
+TEST(ReplyBacklog, ManyBatchesAreBoundedAlike)
+{
+    ParserTest p(80, 24);
+    for (int i = 0; i < 1000; ++i)
+        p.feed(u"\x05");
+    EXPECT_EQ(p.replies(), repeated(kDa, 37));
 }
 
 TEST(QueueReply, CutsAt254Characters)

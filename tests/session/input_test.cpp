@@ -1,6 +1,7 @@
 #include "session/tty.h"
 
 #include "core/decoding.h"
+#include "core/parser.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,56 @@ TEST(SendFormatted, KeepsAtMost254Characters)
     EXPECT_EQ(queued(tty), "42;x");
     tty.sendFormatted("%300d", 7);
     EXPECT_EQ(queued(tty), std::string(254, ' '));
+}
+
+TEST(SendFormatted, TypedBytesBehindAFloodOfQueriesAllArriveInOrder)
+{
+    // Keys, pastes and key sequences between batches of ENQ bytes, with the queue taken 128 bytes
+    // at a time as the reader thread does: every typed byte reaches the shell, in order, while
+    // the replies stay within the bound.
+    Tty tty;
+    LockGuard g(tty.lock);
+    tty.outputEncoding = ENC_UTF8;
+    const std::u16string flood(1000, u'\x05');
+    std::string written;
+    auto shellReads = [&] {
+        size_t take = tty.writeQueue.size() < 128 ? tty.writeQueue.size() : 128;
+        written.append(reinterpret_cast<const char*>(tty.writeQueue.data()), take);
+        tty.writeQueue.consume(take);
+    };
+    auto output = [&] {
+        tty.decodedQueue.append(flood.data(), flood.size());
+        feedParser(tty);
+    };
+    output();
+    tty.putText(u"echo one\n");
+    output();
+    tty.sendKey(0x26, 0); // Up: ESC [ A
+    for (int i = 0; i < 10; ++i) {
+        tty.putChar(u'0' + i);
+        output();
+        shellReads();
+    }
+    tty.sendFormatted("%s", "two");
+    output();
+    while (!tty.writeQueue.empty())
+        shellReads();
+
+    const std::string reply = "\x1b[?1;2c";
+    std::string typed;
+    size_t replies = 0;
+    for (size_t i = 0; i < written.size();) {
+        if (written.compare(i, reply.size(), reply) == 0) {
+            ++replies;
+            i += reply.size();
+        } else {
+            typed += written[i++];
+        }
+    }
+    EXPECT_EQ(typed, "echo one\r\x1b[A0123456789two");
+    // Each batch of output adds at most the bound and one reply to what is still waiting.
+    EXPECT_LE(replies * reply.size(), 13 * (kReplyBacklog + reply.size()));
+    EXPECT_GE(replies, 13 * 1u);
 }
 
 struct MouseCase {

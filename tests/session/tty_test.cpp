@@ -141,6 +141,39 @@ TEST_F(SessionTest, LargePasteArrivesWholeAndInOrder)
     EXPECT_TRUE(got.str() == expected);
 }
 
+TEST_F(SessionTest, AFloodOfQueriesCostsTheShellAFewRepliesAndTypedBytesStillArrive)
+{
+    char path[] = "/tmp/vorn-replies-XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    // 100,000 ENQ bytes, each asking for the 7-byte answer, while the program reads nothing; then
+    // it reads its input until two seconds pass without a byte.
+    RecordingNotifier n;
+    std::string script = std::string("stty -icanon -echo min 0 time 20; head -c 100000 /dev/zero | tr '\\000' '\\005'; "
+                                     "printf flooded; cat > ")
+                         + path;
+    auto tty = start({"/bin/sh", "-c", script.c_str()}, n);
+    ASSERT_TRUE(eventually([&] { return pageRow(*tty, 0) == "flooded"; }, 60)) << pageText(*tty);
+    type(*tty, u"typed\n");
+    ASSERT_TRUE(n.waitEnded(120));
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream got;
+    got << in.rdbuf();
+    std::remove(path);
+
+    const std::string reply = "\x1b[?1;2c";
+    std::string rest = got.str();
+    size_t replies = 0;
+    for (size_t at; (at = rest.find(reply)) != std::string::npos; ++replies)
+        rest.erase(at, reply.size());
+    EXPECT_EQ(rest, "typed\n");
+    EXPECT_GE(replies, 1u);
+    // Answering each would put 700,000 bytes in front of the typed ones; what reaches the program
+    // is what the system's input buffer held when it filled, and the few that waited behind it.
+    EXPECT_LT(replies * reply.size(), 100000u) << replies << " replies";
+}
+
 TEST_F(SessionTest, DestroyEndsAShellThatIgnoresHangUp)
 {
     RecordingNotifier n;
@@ -271,9 +304,10 @@ struct Posted {
 
 class ListNotifier : public Notifier {
 public:
-    void post(uint32_t message, uintptr_t wParam, const void* session) override
+    bool post(uint32_t message, uintptr_t wParam, const void* session) override
     {
         posted.push_back({message, wParam, session});
+        return true;
     }
     std::vector<Posted> posted;
 };
@@ -302,6 +336,37 @@ TEST(Notify, PostsEachBitsMessageLowestFirstWithItsValue)
     tty.redrawHandled();
     tty.notify(NOTIFY_MOVE | NOTIFY_TITLE);
     expected = {{kMsgTitle, 0, &tty}, {kMsgMoveRequest, (0xFFFFu << 16) | 7u, &tty}};
+    EXPECT_TRUE(n.posted == expected);
+    tty.notifyWindow = nullptr;
+}
+
+// A receiver whose queue refuses the first message, as a full window-message queue does.
+class RefusingOnceNotifier : public ListNotifier {
+public:
+    bool post(uint32_t message, uintptr_t wParam, const void* session) override
+    {
+        if (refuse_) {
+            refuse_ = false;
+            return false;
+        }
+        return ListNotifier::post(message, wParam, session);
+    }
+
+private:
+    bool refuse_ = true;
+};
+
+TEST(Notify, ARedrawThatCouldNotBePostedIsPostedWithTheNextChange)
+{
+    Tty tty;
+    RefusingOnceNotifier n;
+    tty.notifyWindow = &n;
+    tty.notify(NOTIFY_REDRAW); // refused
+    EXPECT_TRUE(n.posted.empty());
+    tty.notify(NOTIFY_REDRAW);
+    std::vector<Posted> expected = {{kMsgRedraw, 0, &tty}};
+    EXPECT_TRUE(n.posted == expected);
+    tty.notify(NOTIFY_REDRAW); // this one is pending until handled
     EXPECT_TRUE(n.posted == expected);
     tty.notifyWindow = nullptr;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "skin/image.h"
@@ -59,6 +60,28 @@ TEST(ReadWholeFile, ADirectoryFailsCleanly)
     EXPECT_EQ(message.rfind("ERROR: ", 0), 0u) << message;
     EXPECT_NE(message.find("'" + dir.path() + "'\n"), std::string::npos) << message;
     EXPECT_TRUE(buffer.empty());
+}
+
+TEST(ReadWholeFile, RefusesAFileBeyondTheBound)
+{
+    test::TempDir dir;
+    const std::string atBound = dir.write("at", Bytes{});
+    const std::string beyond = dir.write("beyond", Bytes{});
+    std::filesystem::resize_file(atBound, kMaxSkinFileBytes); // sparse: nothing is written
+    std::filesystem::resize_file(beyond, kMaxSkinFileBytes + 1);
+
+    std::vector<std::uint8_t> buffer;
+    std::size_t length = 0;
+    CaptureStderr();
+    EXPECT_TRUE(readWholeFile(atBound.c_str(), buffer, length));
+    EXPECT_EQ(GetCapturedStderr(), "");
+    EXPECT_EQ(length, kMaxSkinFileBytes);
+
+    CaptureStderr();
+    EXPECT_FALSE(readWholeFile(beyond.c_str(), buffer, length));
+    EXPECT_EQ(GetCapturedStderr(), "ERROR: file read. '" + beyond + "'\n");
+    EXPECT_TRUE(buffer.empty());
+    EXPECT_EQ(length, 0u);
 }
 
 } // namespace

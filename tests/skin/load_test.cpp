@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -141,6 +142,46 @@ TEST_F(LoadSkin, FallsBackToTheBuiltinSkin)
         EXPECT_EQ(messages, c.message);
         EXPECT_TRUE(isBuiltin(skin));
         EXPECT_NE(menuRed(skin), 200);
+    }
+}
+
+TEST_F(LoadSkin, AnImageThatEndsEarlyOrLiesAboutItsLengthFallsBackAtOnce)
+{
+    // An IDAT whose length field claims about 2 GB takes the rest of the file as image data and
+    // runs past its end; a cut file ends inside the image data. Either read stops at the end.
+    Bytes lying = solidPng(200);
+    const std::size_t idat = 8 + 25;
+    ASSERT_EQ(std::string(lying.begin() + idat + 4, lying.begin() + idat + 8), "IDAT");
+    lying[idat] = 0x7F;
+    lying[idat + 1] = 0xFF;
+    lying[idat + 2] = 0xFF;
+    lying[idat + 3] = 0x00;
+    Bytes cut = solidPng(200);
+    cut.resize(cut.size() - 20);
+    dir.write("lying.png", lying);
+    dir.write("cut.png", cut);
+    dir.write("big.png", solidPng(200));
+    std::filesystem::resize_file(dir.path() + "/big.png", kMaxSkinFileBytes + 1);
+    const std::string big = dir.write("big.txt", fullDefinition("cut.png"));
+    std::filesystem::resize_file(big, kMaxSkinFileBytes + 1);
+    struct Case {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {dir.write("lying.txt", fullDefinition("lying.png")), "Read ErrorERROR: load image 'image: lying.png'\n"},
+        {dir.write("cut.txt", fullDefinition("cut.png")), "Read ErrorERROR: load image 'image: cut.png'\n"},
+        {dir.write("bigimage.txt", fullDefinition("big.png")),
+         "ERROR: file read. '" + dir.path() + "/big.png'\nERROR: load image 'image: big.png'\n"},
+        {big, "ERROR: file read. '" + big + "'\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(load(c.path.c_str())) << c.path;
+        // libpng may warn about the length before the read error.
+        EXPECT_TRUE(messages.size() >= c.message.size()
+                    && messages.compare(messages.size() - c.message.size(), c.message.size(), c.message) == 0)
+            << messages;
+        EXPECT_TRUE(isBuiltin(skin)) << c.path;
+        EXPECT_NE(menuRed(skin), 200) << c.path;
     }
 }
 

@@ -53,7 +53,8 @@ protected:
     void SetUp() override
     {
         dir.write("img.png", coordinatePng());
-        dir.write("bad.png", Bytes{'n', 'o', 'p', 'e'});
+        // Long enough for the signature check, which then fails.
+        dir.write("bad.png", Bytes{'n', 'o', 'p', 'e', ',', ' ', 'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
     }
     void TearDown() override { clearSkin(skin); }
 

@@ -135,6 +135,49 @@ TEST(DecodePng, TruncatedInsideImageDataFails)
     EXPECT_TRUE(d.image.pixels.empty());
 }
 
+TEST(DecodePng, ShortReadIsLibpngsReadError)
+{
+    // The reader refuses a request it cannot fill instead of making up zeros.
+    const Bytes whole = test::makeRgbaPng(4, 4, Bytes(64, 200));
+    struct Case {
+        const char* name;
+        Bytes png;
+    } cases[] = {
+        {"cutInsideHeader", Bytes(whole.begin(), whole.begin() + 8 + 20)},
+        {"cutAfterHeader", Bytes(whole.begin(), whole.begin() + 8 + 25)},
+        {"cutInsideImageData", Bytes(whole.begin(), whole.end() - 20)},
+        {"shortSignature", Bytes{0x89, 'P', 'N', 'G'}},
+    };
+    for (const Case& c : cases) {
+        Decoded d = decode(c.png);
+        EXPECT_FALSE(d.ok) << c.name;
+        EXPECT_EQ(d.messages, "Read Error") << c.name;
+        EXPECT_TRUE(d.image.pixels.empty()) << c.name;
+    }
+}
+
+TEST(DecodePng, ImageDataLongerThanTheFileFails)
+{
+    // A complete small image whose IDAT length field claims about 2 GB: the rest of the file is
+    // taken as image data and the chunk runs past the end. Reading on into made-up bytes would
+    // stall for many seconds before failing; the short read fails at once.
+    Bytes png = test::makeRgbaPng(8, 8, Bytes(8 * 8 * 4, 77));
+    const std::size_t idat = 8 + 25;
+    ASSERT_EQ(std::string(png.begin() + idat + 4, png.begin() + idat + 8), "IDAT");
+    png[idat] = 0x7F;
+    png[idat + 1] = 0xFF;
+    png[idat + 2] = 0xFF;
+    png[idat + 3] = 0x00;
+    Decoded d = decode(png);
+    EXPECT_FALSE(d.ok);
+    // libpng may warn about the length first; the failure is the read error.
+    const std::string error = "Read Error";
+    ASSERT_GE(d.messages.size(), error.size()) << d.messages;
+    EXPECT_EQ(d.messages.substr(d.messages.size() - error.size()), error) << d.messages;
+    EXPECT_TRUE(d.image.pixels.empty());
+    EXPECT_EQ(d.image.width, 0u);
+}
+
 TEST(DecodePng, BadSignatureAndNoBytesFail)
 {
     for (const Bytes& png : {Bytes{}, Bytes{'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g', 0, 0, 0}}) {

@@ -8,13 +8,14 @@
 
 namespace vorn {
 
-void RecordingNotifier::post(uint32_t message, uintptr_t, const void* session)
+bool RecordingNotifier::post(uint32_t message, uintptr_t, const void* session)
 {
     if (message == kMsgRedraw && handleRedraws_)
         static_cast<Tty*>(const_cast<void*>(session))->redrawHandled();
     std::lock_guard<std::mutex> g(mutex_);
     messages_.push_back(message);
     cv_.notify_all();
+    return true;
 }
 
 std::vector<uint32_t> RecordingNotifier::messages()

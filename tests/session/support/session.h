@@ -16,7 +16,7 @@ class RecordingNotifier : public Notifier {
 public:
     // When false, redraws are left unhandled, as a busy receiver would.
     explicit RecordingNotifier(bool handleRedraws = true) : handleRedraws_(handleRedraws) {}
-    void post(uint32_t message, uintptr_t wParam, const void* session) override;
+    bool post(uint32_t message, uintptr_t wParam, const void* session) override;
 
     std::vector<uint32_t> messages();
     // True once kMsgEnded arrived within the deadline.
