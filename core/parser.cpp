@@ -8,67 +8,6 @@ namespace vorn {
 
 namespace {
 
-void writePrintable(Terminal& t, char16_t c)
-{
-    Screen& s = *t.currentScreen;
-    if (isWide(c, t.cjkWidth)) {
-        s.writeChar(c, uint16_t(s.curAttr | ATTR_WIDE));
-        s.writeChar(c, uint16_t(s.curAttr | ATTR_WIDE_RIGHT));
-    } else {
-        s.writeChar(c, s.curAttr);
-    }
-}
-
-// Writes the run of printable characters at pos (G0 being ASCII) and returns the position after
-// it. Equivalent to writePrintable for each of them; where writeChar would have nothing to do but
-// store the cell and advance (no wrap pending, no insert mode, no selection to touch), the cells
-// are stored directly.
-size_t writeText(Terminal& t, const char16_t* q, size_t pos, size_t n)
-{
-    Screen& s = *t.currentScreen;
-    const bool cjk = t.cjkWidth;
-    while (pos < n && q[pos] >= 0x20) {
-        if (s.wrapPending || s.insertMode || s.sel_topLine || s.curLine->cells.size() < s.pageW) {
-            writePrintable(t, q[pos++]);
-            continue;
-        }
-        const Cell pen{0, s.curAttr, s.curFg, s.curBg};
-        Cell* cells = s.curLine->cells.data();
-        const uint32_t last = s.pageW - 1;
-        uint32_t x = s.curX;
-        for (; pos < n; ++pos) {
-            char16_t c = q[pos];
-            if (c < 0x20)
-                break;
-            if (c >= 0x7F && isWide(c, cjk)) {
-                if (x == last)
-                    break; // the halves go to two lines: writeChar's business
-                cells[x] = Cell{c, uint16_t(pen.attr | ATTR_WIDE), pen.fg, pen.bg};
-                cells[x + 1] = Cell{c, uint16_t(pen.attr | ATTR_WIDE_RIGHT), pen.fg, pen.bg};
-                if (x + 1 == last) {
-                    x = last;
-                    s.wrapPending = true;
-                    ++pos;
-                    break;
-                }
-                x += 2;
-            } else {
-                cells[x] = Cell{c, pen.attr, pen.fg, pen.bg};
-                if (x == last) {
-                    s.wrapPending = true;
-                    ++pos;
-                    break;
-                }
-                ++x;
-            }
-        }
-        s.curX = x;
-        if (pos < n && q[pos] >= 0x20 && !s.wrapPending) // a wide character in the last column
-            writePrintable(t, q[pos++]);
-    }
-    return pos;
-}
-
 // The unfinished item at start has grown past kMaxPendingItem. Only the three string-like
 // sequences and an ESC followed by intermediates can get that long; everything else is at
 // most four code units.
@@ -162,7 +101,7 @@ ParseResult dispatchItem(Terminal& t, size_t& pos)
             }
         }
         ++pos;
-        writePrintable(t, c);
+        t.currentScreen->writePrintable(c, t.cjkWidth);
         return ParseResult::complete;
     }
     ++pos;
@@ -208,7 +147,7 @@ void feedParser(Terminal& t)
     while (pos < n) {
         // Runs of text are most of any output.
         if (t.designatedSet == 0 && q[pos] >= 0x20) {
-            pos = writeText(t, q, pos, n);
+            pos += t.currentScreen->writeRun(q + pos, n - pos, t.cjkWidth);
             continue;
         }
         size_t start = pos;
@@ -227,7 +166,7 @@ void feedParser(Terminal& t)
     t.notifyBits |= NOTIFY_REDRAW;
     if (t.modes & MODE_SCROLL_ON_OUTPUT) {
         Screen& s = *t.currentScreen;
-        s.pageTop = s.nbLines() - s.pageH;
+        s.setViewTop(s.bottomTop());
     }
 }
 

@@ -189,4 +189,40 @@ void buildRuns(const Screen& screen, const RunGeometry& geometry, const ColourSe
     }
 }
 
+void RunRecord::clear()
+{
+    runs_.clear();
+    starts_.clear();
+    text_.clear();
+    advances_.clear();
+    top_ = INT32_MIN;
+    bottom_ = INT32_MAX;
+}
+
+void RunRecord::limitRows(int32_t top, int32_t bottom)
+{
+    top_ = top;
+    bottom_ = bottom;
+}
+
+void RunRecord::drawRun(const Run& run)
+{
+    if (run.bottom <= top_ || run.top >= bottom_)
+        return;
+    starts_.push_back(text_.size());
+    text_.insert(text_.end(), run.text, run.text + run.count);
+    advances_.insert(advances_.end(), run.advances, run.advances + run.count);
+    runs_.push_back(run);
+}
+
+void RunRecord::replay(RunSink& sink) const
+{
+    for (size_t i = 0; i < runs_.size(); ++i) {
+        Run run = runs_[i];
+        run.text = text_.data() + starts_[i];
+        run.advances = advances_.data() + starts_[i];
+        sink.drawRun(run);
+    }
+}
+
 } // namespace vorn

@@ -2,7 +2,9 @@
 // Drawing a Screen's view: buildRuns turns the rows into runs of cells that share a font and
 // colours (platform-free), and drawScreen hands each run to the GDI as one text call.
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "core/colours.h"
 
@@ -53,10 +55,38 @@ struct RunGeometry {
 void buildRuns(const Screen& screen, const RunGeometry& geometry, const ColourSet& colourSet, uint32_t flags,
                RunSink& sink);
 
+// The runs of one paint, kept with copies of their text and advances, so that they can be taken
+// while the session's lock is held and drawn after it is released. Runs wholly outside the rows
+// [top, bottom) of limitRows are not kept. Reused from one paint to the next.
+class RunRecord final : public RunSink {
+public:
+    void clear();
+    void limitRows(int32_t top, int32_t bottom);
+    void drawRun(const Run& run) override;
+    // Hands every kept run to sink in the order they came.
+    void replay(RunSink& sink) const;
+    size_t size() const { return runs_.size(); }
+
+private:
+    std::vector<Run> runs_;
+    std::vector<size_t> starts_; // where each run's glyphs begin in text_ and advances_
+    std::vector<char16_t> text_;
+    std::vector<int32_t> advances_;
+    int32_t top_ = INT32_MIN;
+    int32_t bottom_ = INT32_MAX;
+};
+
 // Draws the view into dc (an HDC, whose origin is at the text area and whose clip is set by the
 // caller), one ExtTextOutW per run. The font in place before the call is put back at the end.
 // Only in the Win32 build.
 void drawScreen(void* dc, const Screen& screen, const FontSet& fontSet, const ColourSet& colourSet, int32_t lineSpace,
                 uint32_t flags);
+
+// The part of drawScreen that reads the screen: the runs of the view within dc's clip box, into
+// record (cleared first). Call it with the session's lock held. Only in the Win32 build.
+void recordScreen(void* dc, const Screen& screen, const FontSet& fontSet, const ColourSet& colourSet, int32_t lineSpace,
+                  uint32_t flags, RunRecord& record);
+// The part that draws: the recorded runs into dc, as drawScreen would; needs no lock.
+void drawRecord(void* dc, const RunRecord& record, const FontSet& fontSet, const ColourSet& colourSet, uint32_t flags);
 
 } // namespace vorn

@@ -20,8 +20,17 @@ public:
         applyColours(initial);
     }
 
+    // Runs wholly above or below [top, bottom) are left out: the clip would discard them anyway.
+    void limitRows(int32_t top, int32_t bottom)
+    {
+        top_ = top;
+        bottom_ = bottom;
+    }
+
     void drawRun(const Run& run) override
     {
+        if (run.bottom <= top_ || run.top >= bottom_)
+            return;
         if (run.font != font_) {
             font_ = run.font;
             SelectObject(dc_, static_cast<HFONT>(fontFor(run.font)));
@@ -60,6 +69,8 @@ private:
 
     HDC dc_;
     const FontSet& fontSet_;
+    int32_t top_ = INT32_MIN;
+    int32_t bottom_ = INT32_MAX;
     RunFont font_ = RunFont::normal;
     RunColours colours_;
 };
@@ -72,7 +83,29 @@ void drawScreen(void* dc, const Screen& screen, const FontSet& fontSet, const Co
     HDC context = static_cast<HDC>(dc);
     HGDIOBJ previous = SelectObject(context, static_cast<HFONT>(fontSet.normalFont));
     GdiRunSink sink(context, fontSet, chooseRunColors(colourSet, 0, 0, 0, flags));
+    RECT box;
+    if (GetClipBox(context, &box) != ERROR)
+        sink.limitRows(box.top, box.bottom);
     buildRuns(screen, RunGeometry{fontSet.cellWidth, fontSet.cellHeight, lineSpace}, colourSet, flags, sink);
+    SelectObject(context, previous);
+}
+
+void recordScreen(void* dc, const Screen& screen, const FontSet& fontSet, const ColourSet& colourSet, int32_t lineSpace,
+                  uint32_t flags, RunRecord& record)
+{
+    record.clear();
+    RECT box;
+    if (GetClipBox(static_cast<HDC>(dc), &box) != ERROR)
+        record.limitRows(box.top, box.bottom);
+    buildRuns(screen, RunGeometry{fontSet.cellWidth, fontSet.cellHeight, lineSpace}, colourSet, flags, record);
+}
+
+void drawRecord(void* dc, const RunRecord& record, const FontSet& fontSet, const ColourSet& colourSet, uint32_t flags)
+{
+    HDC context = static_cast<HDC>(dc);
+    HGDIOBJ previous = SelectObject(context, static_cast<HFONT>(fontSet.normalFont));
+    GdiRunSink sink(context, fontSet, chooseRunColors(colourSet, 0, 0, 0, flags));
+    record.replay(sink);
     SelectObject(context, previous);
 }
 

@@ -11,6 +11,14 @@ namespace {
 // Removed Lines kept for reuse, so that scrolling a full page does not allocate.
 constexpr size_t kSpareLines = 16;
 
+// The widest page row of blanks, copied whole where a Line is blanked: one block copy instead of
+// a store per cell.
+const Cell* blankRow()
+{
+    static const std::vector<Cell> row(kMaxPageColumns, kBlankCell);
+    return row.data();
+}
+
 } // namespace
 
 Screen::Screen()
@@ -19,6 +27,7 @@ Screen::Screen()
     line->cells.assign(1, kBlankCell);
     linkBefore(line, nullptr);
     curLine = line;
+    damage_.assign(pageH, 0);
 }
 
 Screen::~Screen()
@@ -77,6 +86,43 @@ void Screen::applySaveLines()
     while (uint64_t(lines.count) > uint64_t(pageH) + saveLines)
         removeLine(lines.first);
     pageTop = std::min(pageTop, lines.count - pageH);
+    markAll();
+}
+
+bool Screen::setViewTop(int64_t top)
+{
+    const uint32_t clamped = static_cast<uint32_t>(std::clamp<int64_t>(top, 0, bottomTop()));
+    if (clamped == pageTop)
+        return false;
+    pageTop = clamped;
+    markAll();
+    return true;
+}
+
+void Screen::markRows(uint32_t from, uint32_t to)
+{
+    to = std::min<uint32_t>(to, static_cast<uint32_t>(damage_.size()));
+    for (uint32_t y = from; y < to; ++y)
+        damage_[y] = 1;
+}
+
+bool Screen::takeDamage(std::vector<uint8_t>& rows)
+{
+    rows.assign(pageH, damageAll_ ? 1 : 0);
+    bool any = damageAll_;
+    if (!damageAll_) {
+        // Page row y is view row y + shift; rows that fall below the view are not shown.
+        const uint64_t shift = uint64_t(bottomTop()) - std::min(pageTop, bottomTop());
+        for (uint32_t y = 0; y < damage_.size(); ++y) {
+            if (damage_[y] && y + shift < pageH) {
+                rows[y + shift] = 1;
+                any = true;
+            }
+        }
+    }
+    damageAll_ = false;
+    std::fill(damage_.begin(), damage_.end(), 0);
+    return any;
 }
 
 void Screen::addBottomLine()
@@ -87,7 +133,15 @@ void Screen::addBottomLine()
         removeLine(lines.first);
 }
 
-void Screen::blankLine(Line* line) { line->cells.assign(pageW, kBlankCell); }
+void Screen::blankLine(Line* line)
+{
+    if (pageW > kMaxPageColumns) {
+        line->cells.assign(pageW, kBlankCell);
+        return;
+    }
+    const Cell* row = blankRow();
+    line->cells.assign(row, row + pageW);
+}
 
 void Screen::fitLine(Line* line, uint32_t w) { line->cells.resize(w, kBlankCell); }
 

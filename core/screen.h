@@ -4,6 +4,7 @@
 // view starts at list index pageTop. Every operation below clamps what it is given and never fails.
 // The caller holds the session's lock.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -112,12 +113,37 @@ struct Screen {
 
     // Drops the oldest Lines beyond saveLines once saveLines has been set.
     void applySaveLines();
+
+    // The view. bottomTop() is the pageTop that shows the page; setViewTop clamps top to
+    // 0..bottomTop() and reports whether the view moved (which marks every row changed).
+    uint32_t bottomTop() const { return lines.count > pageH ? lines.count - pageH : 0; }
+    bool setViewTop(int64_t top);
+
+    // Which rows changed since the window last looked: page rows, or all of them after a scroll,
+    // a view move, a resize or a change of the selection.
+    void markRow(uint32_t y)
+    {
+        if (y < damage_.size())
+            damage_[y] = 1;
+    }
+    void markRows(uint32_t from, uint32_t to); // page rows from..to-1
+    void markAll() { damageAll_ = true; }
+    // Moves the record into rows, one flag per view row (pageH of them), and starts a new one;
+    // false when no row changed.
+    bool takeDamage(std::vector<uint8_t>& rows);
     // Diagnostic print of the state and of every broken invariant, to stderr by default.
     void dumpScreen() const;
     void dumpScreen(std::FILE* out) const;
 
     // Writing and the cursor.
     void writeChar(uint16_t ch, uint16_t attr);
+    // A printable character in the current attributes: one cell, or its two halves when
+    // isWide(ch, cjkWidth).
+    void writePrintable(char16_t ch, bool cjkWidth);
+    // Writes the printable characters (0x20 and above) at the front of text as writePrintable would
+    // one by one, up to the first control character or n, and returns how many it took. Cells that
+    // need nothing but storing and advancing are stored directly.
+    size_t writeRun(const char16_t* text, size_t n, bool cjkWidth);
     void setCol(uint32_t x);
     void moveCol(int32_t n);
     void setRow(uint32_t y);
@@ -166,6 +192,8 @@ private:
     void fitLine(Line* line, uint32_t w);
 
     std::vector<Line*> spare_;
+    std::vector<uint8_t> damage_; // one flag per page row
+    bool damageAll_ = true;
 };
 
 // Walking a Screen's list without naming its links.

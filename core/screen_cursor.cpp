@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/decoding.h"
 #include "core/screen.h"
 
 namespace vorn {
@@ -42,6 +43,7 @@ void Screen::writeChar(uint16_t ch, uint16_t attr)
         insertChars(1);
     if (curX >= curLine->cells.size())
         fitLine(curLine, pageW);
+    markRow(curY);
     curLine->cells[curX] = Cell{ch, attr, curFg, curBg};
     if (!insertMode && sel_topLine)
         touchSelection(curLine, curX, curX);
@@ -51,6 +53,64 @@ void Screen::writeChar(uint16_t ch, uint16_t attr)
         curX = pageW - 1;
         wrapPending = true;
     }
+}
+
+void Screen::writePrintable(char16_t ch, bool cjkWidth)
+{
+    if (isWide(ch, cjkWidth)) {
+        writeChar(ch, uint16_t(curAttr | ATTR_WIDE));
+        writeChar(ch, uint16_t(curAttr | ATTR_WIDE_RIGHT));
+    } else {
+        writeChar(ch, curAttr);
+    }
+}
+
+size_t Screen::writeRun(const char16_t* text, size_t n, bool cjkWidth)
+{
+    size_t pos = 0;
+    while (pos < n && text[pos] >= 0x20) {
+        // With no wrap pending, no insert mode, no selection to touch and a Line as wide as the
+        // page, all writeChar would do is store the cell and advance: that is done here directly.
+        if (wrapPending || insertMode || sel_topLine || curLine->cells.size() < pageW) {
+            writePrintable(text[pos++], cjkWidth);
+            continue;
+        }
+        markRow(curY);
+        const Cell pen{0, curAttr, curFg, curBg};
+        Cell* cells = curLine->cells.data();
+        const uint32_t last = pageW - 1;
+        uint32_t x = curX;
+        for (; pos < n; ++pos) {
+            const char16_t c = text[pos];
+            if (c < 0x20)
+                break;
+            if (c >= 0x7F && isWide(c, cjkWidth)) {
+                if (x == last)
+                    break; // the halves go to two lines: writeChar's business
+                cells[x] = Cell{c, uint16_t(pen.attr | ATTR_WIDE), pen.fg, pen.bg};
+                cells[x + 1] = Cell{c, uint16_t(pen.attr | ATTR_WIDE_RIGHT), pen.fg, pen.bg};
+                if (x + 1 == last) {
+                    x = last;
+                    wrapPending = true;
+                    ++pos;
+                    break;
+                }
+                x += 2;
+            } else {
+                cells[x] = Cell{c, pen.attr, pen.fg, pen.bg};
+                if (x == last) {
+                    wrapPending = true;
+                    ++pos;
+                    break;
+                }
+                ++x;
+            }
+        }
+        curX = x;
+        if (pos < n && text[pos] >= 0x20 && !wrapPending) // a double-width character in the last column
+            writePrintable(text[pos++], cjkWidth);
+    }
+    return pos;
 }
 
 void Screen::setCol(uint32_t x)

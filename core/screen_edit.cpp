@@ -23,6 +23,7 @@ void Screen::insertChars(uint32_t a)
     std::copy_backward(cells + curX, cells + (pageW - c), cells + pageW);
     fillBlank(curLine, curX, curX + c);
     touchSelection(curLine, curX, pageW);
+    markRow(curY);
     wrapPending = false;
 }
 
@@ -34,6 +35,7 @@ void Screen::deleteChars(uint32_t a)
     std::copy(cells + curX + c, cells + pageW, cells + curX);
     fillBlank(curLine, pageW - c, pageW);
     touchSelection(curLine, curX, pageW);
+    markRow(curY);
     wrapPending = false;
 }
 
@@ -43,6 +45,7 @@ void Screen::eraseChars(uint32_t a)
     fitLine(curLine, pageW);
     fillBlank(curLine, curX, curX + c);
     touchSelection(curLine, curX, curX + c);
+    markRow(curY);
     wrapPending = false;
 }
 
@@ -66,6 +69,7 @@ void Screen::eraseLine(uint32_t mode)
     default:
         return;
     }
+    markRow(curY);
     wrapPending = false;
 }
 
@@ -78,15 +82,18 @@ void Screen::eraseDisplay(uint32_t mode)
         eraseLine(0);
         from = curLine->next;
         to = nullptr;
+        markRows(curY, pageH);
         break;
     case 1:
         eraseLine(1);
         from = pageLine(0);
         to = curLine;
+        markRows(0, curY);
         break;
     case 2:
         from = pageLine(0);
         to = nullptr;
+        markRows(0, pageH);
         break;
     default:
         return;

@@ -51,6 +51,8 @@ void Screen::resize(uint32_t w, uint32_t h)
     }
     for (Line* line = pageLine(0); line; line = line->next)
         fitLine(line, w);
+    damage_.assign(pageH, 0);
+    markAll();
 }
 
 } // namespace vorn

@@ -22,6 +22,7 @@ void Screen::index()
         } else {
             addBottomLine();
         }
+        markAll();
     } else if (hasRegion() && curY > region_btm && curY == pageH - 1) {
         // Below the region on the last row: nothing moves.
     } else if (curY < pageH - 1) {
@@ -34,11 +35,13 @@ void Screen::index()
         blankLine(line);
         linkBefore(line, nullptr);
         curLine = line;
+        markAll();
     } else {
         Line* line = takeLine();
         linkBefore(line, nullptr);
         curLine = line;
         addBottomLine();
+        markAll();
     }
     wrapPending = false;
 }
@@ -83,6 +86,7 @@ void Screen::scrollRegion(int32_t n)
     }
     curLine = pageLine(curY);
     wrapPending = false;
+    markAll();
 }
 
 void Screen::insertLines(uint32_t a)
@@ -99,6 +103,7 @@ void Screen::insertLines(uint32_t a)
         removeLine(bottom);
         bottom = above;
     }
+    markRows(curY, hasRegion() ? region_btm + 1 : pageH);
     wrapPending = false;
 }
 
@@ -114,6 +119,7 @@ void Screen::deleteLines(uint32_t a)
         linkBefore(takeLine(), after);
     }
     curLine = above ? above->next : lines.first;
+    markRows(curY, hasRegion() ? region_btm + 1 : pageH);
     wrapPending = false;
 }
 

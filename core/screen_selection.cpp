@@ -64,6 +64,8 @@ void appendPiece(std::u16string& out, const Line& line, uint32_t from, uint32_t 
 
 void Screen::clearSelection()
 {
+    if (sel_topLine)
+        markAll();
     sel_topLine = sel_btmLine = nullptr;
     sel_topX = sel_btmX = 0;
 }
@@ -152,7 +154,11 @@ bool Screen::selectExtend(int32_t x, int32_t y, uint32_t unit)
         if (sel_topLine == sel_btmLine && sel_topX >= sel_btmX)
             clearSelection();
     }
-    return sel_topLine != oldTop || sel_btmLine != oldBottom || sel_topX != oldTopX || sel_btmX != oldBottomX;
+    const bool changed =
+        sel_topLine != oldTop || sel_btmLine != oldBottom || sel_topX != oldTopX || sel_btmX != oldBottomX;
+    if (changed)
+        markAll();
+    return changed;
 }
 
 void Screen::selectionText(std::u16string& out) const

@@ -18,6 +18,17 @@ public:
     static Window* create(WindowHost* owner, Tty* shown, uint32_t fontIndex, int x, int y, bool first);
 
     void onPaint() override;
+
+private:
+    // The off-screen bitmap, kept from one paint to the next while the client area keeps its size
+    // (making one costs more than drawing a changed row).
+    HDC surface_ = nullptr;
+    HBITMAP surfaceBitmap_ = nullptr;
+    HGDIOBJ surfaceOldBitmap_ = nullptr;
+    int surfaceWidth_ = 0;
+    int surfaceHeight_ = 0;
+    HDC surfaceFor(HDC dc, int width, int height);
+    void freeSurface();
 };
 
 } // namespace vorn

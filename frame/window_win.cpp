@@ -40,7 +40,38 @@ void paintBackground(HDC dc, const PAINTSTRUCT& paint, int width, int height, co
 
 Window::Window(WindowHost* owner) : WinBase(owner) {}
 
-Window::~Window() = default;
+Window::~Window() { freeSurface(); }
+
+HDC Window::surfaceFor(HDC dc, int width, int height)
+{
+    if (surface_ && width == surfaceWidth_ && height == surfaceHeight_)
+        return surface_;
+    freeSurface();
+    surface_ = CreateCompatibleDC(dc);
+    surfaceBitmap_ = CreateCompatibleBitmap(dc, width, height);
+    if (!surface_ || !surfaceBitmap_) {
+        freeSurface();
+        return nullptr;
+    }
+    surfaceOldBitmap_ = SelectObject(surface_, surfaceBitmap_);
+    surfaceWidth_ = width;
+    surfaceHeight_ = height;
+    return surface_;
+}
+
+void Window::freeSurface()
+{
+    if (surface_ && surfaceOldBitmap_)
+        SelectObject(surface_, surfaceOldBitmap_);
+    if (surfaceBitmap_)
+        DeleteObject(surfaceBitmap_);
+    if (surface_)
+        DeleteDC(surface_);
+    surface_ = nullptr;
+    surfaceBitmap_ = nullptr;
+    surfaceOldBitmap_ = nullptr;
+    surfaceWidth_ = surfaceHeight_ = 0;
+}
 
 Window* Window::create(WindowHost* owner, Tty* shown, uint32_t fontIndex, int x, int y, bool first)
 {
@@ -56,6 +87,7 @@ Window* Window::create(WindowHost* owner, Tty* shown, uint32_t fontIndex, int x,
 
 void Window::onPaint()
 {
+    preparePaint();
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(hwnd, &paint);
     RECT client;
@@ -63,9 +95,13 @@ void Window::onPaint()
     const int width = client.right - client.left;
     const int height = client.bottom - client.top;
 
-    HDC surface = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
-    HGDIOBJ oldBitmap = SelectObject(surface, bitmap);
+    HDC surface = surfaceFor(dc, width, height);
+    if (!surface) {
+        EndPaint(hwnd, &paint);
+        return;
+    }
+    // Only the invalid area is drawn and copied; the rest of the bitmap still holds the last paint.
+    SelectClipRgn(surface, nullptr);
 
     bool reverse = false;
     if (tty) {
@@ -74,12 +110,13 @@ void Window::onPaint()
     }
     paintBackground(surface, paint, width, height, *app, reverse);
 
+    IntersectClipRect(surface, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right, paint.rcPaint.bottom);
     drawTextArea(surface, width, height);
+    SelectClipRgn(surface, nullptr);
 
-    BitBlt(dc, 0, 0, width, height, surface, 0, 0, SRCCOPY);
-    SelectObject(surface, oldBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(surface);
+    const RECT& area = paint.rcPaint;
+    BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, surface, area.left, area.top,
+           SRCCOPY);
     EndPaint(hwnd, &paint);
 }
 

@@ -26,7 +26,7 @@ struct winsize cellSize(unsigned rows, unsigned columns)
 
 } // namespace
 
-bool spawnOnPty(const char* const* argv, PtyChild& child, unsigned rows, unsigned columns)
+bool spawnOnPty(const char* const* argv, PtyChild& child, unsigned rows, unsigned columns, int eraseChar)
 {
     child = PtyChild();
     struct winsize size = cellSize(rows, columns);
@@ -42,6 +42,11 @@ bool spawnOnPty(const char* const* argv, PtyChild& child, unsigned rows, unsigne
         signal(SIGCHLD, SIG_DFL);
         signal(SIGPIPE, SIG_DFL);
         sigprocmask(SIG_SETMASK, &none, nullptr);
+        struct termios modes;
+        if (eraseChar >= 0 && eraseChar <= 0xFF && tcgetattr(STDIN_FILENO, &modes) == 0) {
+            modes.c_cc[VERASE] = static_cast<cc_t>(eraseChar);
+            tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+        }
         execvp(argv[0], const_cast<char* const*>(argv));
         _exit(0);
     }

@@ -16,8 +16,10 @@ struct PtyChild {
 // with at least one element. The child gets the default action for SIGCHLD and SIGPIPE and no
 // blocked signal, and exits with status 0 when the program cannot be executed. The terminal has
 // rows x columns cells from the start (0 x 0 when not given), so the program never sees a size
-// that is not the window's. False when no pseudo-terminal or process could be made.
-bool spawnOnPty(const char* const* argv, PtyChild& child, unsigned rows = 0, unsigned columns = 0);
+// that is not the window's. eraseChar, when 0 to 255, becomes the terminal's erase character
+// before the program starts (so that the line editor of canonical mode erases on the byte the
+// Backspace key sends). False when no pseudo-terminal or process could be made.
+bool spawnOnPty(const char* const* argv, PtyChild& child, unsigned rows = 0, unsigned columns = 0, int eraseChar = -1);
 
 enum class PtyRead {
     Data,   // bytes were read

@@ -108,11 +108,10 @@ void Tty::sendFormatted(const char* format, ...)
     wakeReader();
 }
 
-void Tty::scrollToBottom()
+bool Tty::scrollToBottom()
 {
     Screen& s = *currentScreen;
-    uint32_t total = s.nbLines();
-    s.pageTop = total > s.pageH ? total - s.pageH : 0;
+    return s.setViewTop(s.bottomTop());
 }
 
 uint8_t Tty::sendKey(unsigned vk, unsigned modifiers)
@@ -162,20 +161,16 @@ uint8_t Tty::sendKey(unsigned vk, unsigned modifiers)
     if (alt)
         putChar(27);
     putChar(c);
-    if (modes & MODE_SCROLL_ON_KEYPRESS) {
-        scrollToBottom();
+    if ((modes & MODE_SCROLL_ON_KEYPRESS) && scrollToBottom())
         return NOTIFY_REDRAW;
-    }
     return 0;
 }
 
 uint8_t Tty::typeChar(char16_t u)
 {
     putChar(u);
-    if (modes & MODE_SCROLL_ON_KEYPRESS) {
-        scrollToBottom();
+    if ((modes & MODE_SCROLL_ON_KEYPRESS) && scrollToBottom())
         return NOTIFY_REDRAW;
-    }
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/pty.h"
 #include "platform/wait.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
@@ -11,7 +12,7 @@ namespace vorn {
 
 namespace {
 
-constexpr size_t kChunk = 256;                                 // bytes per read
+constexpr size_t kChunk = 256;                                 // smallest read
 constexpr size_t kDrainLimit = 4096;                           // stop reading once this many bytes are pending
 constexpr size_t kWriteLimit = 128;                            // bytes written to the shell per cycle
 constexpr int kCycleMs = 10;                                   // longest wait of one cycle
@@ -47,9 +48,12 @@ void Tty::readerLoop()
 
         bool closed = false;
         while (pending.size() < kDrainLimit) {
+            // As much as fits below the limit in one read, and never less than a chunk: one parse
+            // still handles at most kDrainLimit - 1 + kChunk bytes.
+            const size_t want = std::max(kChunk, kDrainLimit - pending.size());
             size_t got = 0;
-            unsigned char* room = pending.reserveBack(kChunk);
-            PtyRead r = readPty(masterFd, room, kChunk, got);
+            unsigned char* room = pending.reserveBack(want);
+            PtyRead r = readPty(masterFd, room, want, got);
             pending.commit(got);
             if (r != PtyRead::Data) {
                 closed = r == PtyRead::Closed;

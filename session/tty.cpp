@@ -43,13 +43,15 @@ bool Tty::startTty(Notifier* notifier, const char* const* argv)
         argv = shellArgv;
     }
     unsigned rows, columns;
+    int erase; // what the Backspace key sends
     {
         LockGuard g(lock);
         rows = currentScreen->pageH;
         columns = currentScreen->pageW;
+        erase = (modes & MODE_BS_AS_DEL) ? 0x7F : 0x08;
     }
     PtyChild child;
-    if (!spawnOnPty(argv, child, rows, columns)) {
+    if (!spawnOnPty(argv, child, rows, columns, erase)) {
         masterFd = -1;
         return false;
     }

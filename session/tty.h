@@ -68,7 +68,7 @@ struct Tty : Terminal {
 private:
     void postBits(Notifier* to, uint8_t bits);
     void wakeReader();
-    void scrollToBottom();
+    bool scrollToBottom();
 
     Event* wakeEvent_ = nullptr; // ends the reader's wait early when bytes are queued
     std::atomic<bool> redrawPosted_{false};

@@ -14,24 +14,23 @@ namespace vorn {
 
 namespace {
 
-// The view moves for the keyboard's scroll commands; bottom is the live page.
-uint32_t scrolledTop(uint16_t id, const Screen& s, int32_t scrollLines)
+// The view top the keyboard's scroll commands aim at; the Screen clamps it to its lines.
+int64_t scrolledTop(uint16_t id, const Screen& s, int32_t scrollLines)
 {
-    const uint32_t bottom = s.nbLines() > s.pageH ? s.nbLines() - s.pageH : 0;
-    const uint32_t lines = static_cast<uint32_t>(std::max(scrollLines, 1));
+    const int64_t lines = std::max(scrollLines, 1);
     switch (id) {
     case kCmdScrollPageUp:
-        return s.pageTop > s.pageH ? s.pageTop - s.pageH : 0;
+        return int64_t(s.pageTop) - s.pageH;
     case kCmdScrollPageDown:
-        return static_cast<uint32_t>(std::min<uint64_t>(uint64_t(s.pageTop) + s.pageH, bottom));
+        return int64_t(s.pageTop) + s.pageH;
     case kCmdScrollLineUp:
-        return s.pageTop > lines ? s.pageTop - lines : 0;
+        return int64_t(s.pageTop) - lines;
     case kCmdScrollLineDown:
-        return static_cast<uint32_t>(std::min<uint64_t>(uint64_t(s.pageTop) + lines, bottom));
+        return int64_t(s.pageTop) + lines;
     case kCmdScrollTop:
         return 0;
     default:
-        return bottom;
+        return s.bottomTop();
     }
 }
 
@@ -52,9 +51,7 @@ bool WinBase::onCommand(uint16_t id)
         {
             LockGuard guard(tty->lock);
             Screen& s = *tty->currentScreen;
-            const uint32_t top = scrolledTop(id, s, app->settings().scrollLines);
-            changed = top != s.pageTop;
-            s.pageTop = top;
+            changed = s.setViewTop(scrolledTop(id, s, app->settings().scrollLines));
         }
         if (changed)
             refresh();

@@ -41,14 +41,18 @@ void WinBase::onImeChar(WCHAR ch)
 
 uint8_t WinBase::modifierState()
 {
+    // One look at the whole state rather than one per key: each is a round trip to the server.
+    BYTE keys[256];
+    if (!GetKeyboardState(keys))
+        return 0;
     uint8_t state = 0;
-    if (GetKeyState(VK_SHIFT) < 0)
+    if (keys[VK_SHIFT] & 0x80)
         state |= kModifierShift;
-    if (GetKeyState(VK_CONTROL) < 0)
+    if (keys[VK_CONTROL] & 0x80)
         state |= kModifierCtrl;
-    if (GetKeyState(VK_MENU) < 0)
+    if (keys[VK_MENU] & 0x80)
         state |= kModifierAlt;
-    if (GetKeyState(VK_CAPITAL) & 1)
+    if (keys[VK_CAPITAL] & 1)
         state |= kModifierCapsLock;
     return state;
 }

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "config/options.h"
 #include "core/fontset.h"
+#include "core/render.h"
 #include "session/tty.h"
 #include "window/windowhost.h"
 
@@ -25,24 +27,160 @@ RECT workArea()
 
 } // namespace
 
+namespace {
+
+// The view cell of the cursor, row -1 when the view shows no page row.
+void cursorCell(const Screen& s, int& column, int& row)
+{
+    const uint64_t shift = uint64_t(s.bottomTop()) - std::min(s.pageTop, s.bottomTop());
+    column = static_cast<int>(s.curX);
+    row = s.curY + shift < s.pageH ? static_cast<int>(s.curY + shift) : -1;
+}
+
+} // namespace
+
+WinBase::PaintedView WinBase::currentView()
+{
+    PaintedView view;
+    RECT client = {0, 0, 0, 0};
+    GetClientRect(hwnd, &client);
+    view.width = client.right - client.left;
+    view.height = client.bottom - client.top;
+    view.fontSet = fontSet;
+    view.lineSpace = lineSpace;
+    view.flags = imeOpen ? RENDER_IME_OPEN : 0;
+    if (tty) {
+        view.screen = tty->currentScreen;
+        if (tty->modes & MODE_CURSOR_VISIBLE)
+            view.flags |= RENDER_CURSOR_VISIBLE;
+        if (tty->modes & MODE_REVERSE_VIDEO)
+            view.flags |= RENDER_REVERSE_VIDEO;
+    }
+    return view;
+}
+
+void WinBase::preparePaint()
+{
+    PaintedView view;
+    if (tty) {
+        LockGuard guard(tty->lock);
+        view = currentView();
+    } else {
+        view = currentView();
+    }
+    if (view == painted_)
+        return;
+    InvalidateRect(hwnd, nullptr, FALSE);
+    painted_ = view;
+}
+
+void WinBase::notePaintedCursor()
+{
+    if (tty)
+        cursorCell(*tty->currentScreen, paintedCursorColumn_, paintedCursorRow_);
+}
+
+bool WinBase::cellsRect(int column, int row, int columns, int rows, RECT& rect)
+{
+    if (row < 0 || !fontSet)
+        return false;
+    int left = std::max(column, 0), top = row, right = column + columns, bottom = row + rows;
+    cellToClient(left, top);
+    cellToClient(right, bottom);
+    // Rows are drawn lineSpace / 2 below the grid; the whole width, so that a glyph's run that
+    // starts further left is redrawn whole.
+    rect = {0, top + std::min(lineSpace / 2, 0), 0, bottom + std::max(lineSpace / 2, 0)};
+    if (columns < 0) {
+        RECT client = {0, 0, 0, 0};
+        GetClientRect(hwnd, &client);
+        rect.left = client.left;
+        rect.right = client.right;
+    } else {
+        rect.left = left;
+        rect.right = right;
+    }
+    return true;
+}
+
+void WinBase::invalidateRects(const std::vector<RECT>& rects)
+{
+    if (rects.empty())
+        return;
+    if (rects.size() == 1) {
+        InvalidateRect(hwnd, &rects[0], FALSE);
+        return;
+    }
+    HRGN region = CreateRectRgnIndirect(&rects[0]);
+    if (!region) {
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return;
+    }
+    for (size_t i = 1; i < rects.size(); ++i) {
+        HRGN part = CreateRectRgnIndirect(&rects[i]);
+        if (part) {
+            CombineRgn(region, region, part, RGN_OR);
+            DeleteObject(part);
+        }
+    }
+    InvalidateRgn(hwnd, region, FALSE);
+    DeleteObject(region);
+}
+
 void WinBase::refresh()
 {
     if (!tty)
         return;
-    InvalidateRect(hwnd, nullptr, FALSE);
-    if (scrollHide)
-        return;
+    std::vector<uint8_t> rows;
+    bool whole;
+    int cursorColumn, cursorRow;
     SCROLLINFO info = {};
     info.cbSize = sizeof info;
     info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
     {
         LockGuard guard(tty->lock);
-        const Screen& s = *tty->currentScreen;
+        Screen& s = *tty->currentScreen;
+        s.takeDamage(rows);
+        whole = !(currentView() == painted_);
+        cursorCell(s, cursorColumn, cursorRow);
         info.nMin = 0;
         info.nMax = static_cast<int>(s.nbLines());
         info.nPage = static_cast<UINT>(s.pageH) + 1;
         info.nPos = static_cast<int>(s.pageTop);
     }
+    if (whole) {
+        InvalidateRect(hwnd, nullptr, FALSE);
+    } else {
+        // The changed rows and both cursor cells (a double-width cursor covers the cell on either
+        // side of its column), invalidated in one call: each call is a round trip to the server.
+        std::vector<RECT> rects;
+        RECT rect;
+        for (size_t y = 0; y < rows.size();) {
+            if (!rows[y]) {
+                ++y;
+                continue;
+            }
+            size_t end = y;
+            while (end < rows.size() && rows[end])
+                ++end;
+            if (cellsRect(0, static_cast<int>(y), -1, static_cast<int>(end - y), rect))
+                rects.push_back(rect);
+            y = end;
+        }
+        if (cellsRect(paintedCursorColumn_ - 1, paintedCursorRow_, 3, 1, rect))
+            rects.push_back(rect);
+        if (cellsRect(cursorColumn - 1, cursorRow, 3, 1, rect))
+            rects.push_back(rect);
+        invalidateRects(rects);
+    }
+    if (scrollHide)
+        return;
+    // Setting the scroll bar repaints it even when nothing changed.
+    SCROLLINFO shown = {};
+    shown.cbSize = sizeof shown;
+    shown.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    if (GetScrollInfo(hwnd, SB_VERT, &shown) && shown.nMin == info.nMin && shown.nMax == info.nMax
+        && shown.nPage == info.nPage && shown.nPos == info.nPos)
+        return;
     SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
 }
 
@@ -90,15 +228,10 @@ void WinBase::onVScroll(int code, int amount, bool)
     default:
         return;
     }
-    target = std::max<int64_t>(target, 0);
     bool changed;
     {
         LockGuard guard(tty->lock);
-        Screen& s = *tty->currentScreen;
-        const int64_t bottom = std::max<int64_t>(static_cast<int64_t>(s.nbLines()) - s.pageH, 0);
-        const auto top = static_cast<decltype(s.pageTop)>(std::min(target, bottom));
-        changed = top != s.pageTop;
-        s.pageTop = top;
+        changed = tty->currentScreen->setViewTop(target);
     }
     if (changed)
         refresh();

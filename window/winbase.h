@@ -11,7 +11,9 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
 
+#include "core/render.h"
 #include "window/geometry.h"
 
 namespace vorn {
@@ -135,6 +137,35 @@ protected:
     // Draws the shown session's page into dc, a client area of width x height pixels, inside the
     // internal border; the background is the caller's.
     void drawTextArea(HDC dc, int width, int height);
+
+    // Painting what changed. A refresh invalidates the rows the Screen marked and the old and new
+    // cursor cells; the whole client area when anything else that shapes the picture differs from
+    // what the last whole paint showed. onPaint calls preparePaint before BeginPaint and
+    // notePaintedCursor while it draws, under the session's lock.
+    struct PaintedView {
+        const void* screen = nullptr;
+        const FontSet* fontSet = nullptr;
+        uint32_t flags = 0;
+        int32_t lineSpace = 0;
+        int32_t width = 0;
+        int32_t height = 0;
+        bool operator==(const PaintedView& o) const
+        {
+            return screen == o.screen && fontSet == o.fontSet && flags == o.flags && lineSpace == o.lineSpace
+                   && width == o.width && height == o.height;
+        }
+    };
+    PaintedView currentView(); // with the session's lock held
+    void preparePaint();
+    void notePaintedCursor();
+    // The client rectangle of rows x columns cells from (column, row), the whole width when columns
+    // is negative; false when row is not in the view.
+    bool cellsRect(int column, int row, int columns, int rows, RECT& rect);
+    void invalidateRects(const std::vector<RECT>& rects);
+    PaintedView painted_;
+    RunRecord paintRuns_; // the runs of the paint in progress
+    int paintedCursorColumn_ = -1;
+    int paintedCursorRow_ = -1;
 };
 
 } // namespace vorn

@@ -278,6 +278,7 @@ void WinBase::onCreate(const CREATESTRUCTW* cs)
 
 void WinBase::onPaint()
 {
+    preparePaint();
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(hwnd, &paint);
     bool reverse = false;
@@ -300,15 +301,19 @@ void WinBase::drawTextArea(HDC dc, int width, int height)
         return;
     SetWindowOrgEx(dc, -borderLeft, -borderTop, nullptr);
     IntersectClipRect(dc, 0, 0, width - borderLeft - borderRight, height - borderTop - borderBottom);
+    // The screen is read under the lock and drawn after it, so that the reader is held up only for
+    // the reading.
+    uint32_t flags = imeOpen ? RENDER_IME_OPEN : 0;
     {
         LockGuard guard(tty->lock);
-        uint32_t flags = imeOpen ? RENDER_IME_OPEN : 0;
         if (tty->modes & MODE_CURSOR_VISIBLE)
             flags |= RENDER_CURSOR_VISIBLE;
         if (tty->modes & MODE_REVERSE_VIDEO)
             flags |= RENDER_REVERSE_VIDEO;
-        drawScreen(dc, *tty->currentScreen, *fontSet, app->colours(), lineSpace, flags);
+        recordScreen(dc, *tty->currentScreen, *fontSet, app->colours(), lineSpace, flags, paintRuns_);
+        notePaintedCursor();
     }
+    drawRecord(dc, paintRuns_, *fontSet, app->colours(), flags);
     SelectClipRgn(dc, nullptr);
     SetWindowOrgEx(dc, 0, 0, nullptr);
 }

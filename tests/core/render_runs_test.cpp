@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/colours.h"
@@ -476,6 +478,69 @@ TEST_F(RenderRuns, CellWidthBeyondAnyScreenStillGivesPositiveAdvances)
             EXPECT_LT(run.x, run.right) << cellWidth;
         }
     }
+}
+
+// A record replays the runs of the rows it was limited to as buildRuns handed them over, with
+// text and advances of its own: the screen may change before it is drawn.
+TEST_F(RenderRuns, RecordReplaysTheRunsOfItsRowsAfterTheScreenChanged)
+{
+    for (uint32_t row = 0; row < 4; ++row)
+        putText(row, 0, u"row" + std::u16string(1, char16_t(u'0' + row)), row % 2 ? ATTR_BOLD : 0);
+    putWide(2, 6, u'\u4e00');
+    putText(2, 8, u"x", ATTR_UNDERLINE);
+    select(1, 2, 2, 5);
+    placeCursor(3, 2);
+    const RecordingSink expected = draw();
+
+    for (auto [top, bottom] : {std::pair<int32_t, int32_t>{INT32_MIN, INT32_MAX},
+                               {int32_t(kCellHeight) + 1, int32_t(2 * kCellHeight) + 1}}) {
+        RunRecord record;
+        record.limitRows(top, bottom);
+        buildRuns(screen, RunGeometry{kCellWidth, kCellHeight, 0}, colours, RENDER_CURSOR_VISIBLE, record);
+        SetUp(); // every cell blank again
+        RecordingSink replayed;
+        record.replay(replayed);
+
+        std::vector<DrawnRun> kept;
+        for (const auto& run : expected.runs)
+            if (run.bottom > top && run.top < bottom)
+                kept.push_back(run);
+        ASSERT_EQ(replayed.runs.size(), kept.size()) << top;
+        ASSERT_EQ(record.size(), kept.size());
+        for (size_t i = 0; i < kept.size(); ++i) {
+            const DrawnRun &a = replayed.runs[i], &b = kept[i];
+            EXPECT_EQ(a.row, b.row);
+            EXPECT_EQ(a.x, b.x);
+            EXPECT_EQ(a.top, b.top);
+            EXPECT_EQ(a.right, b.right);
+            EXPECT_EQ(a.bottom, b.bottom);
+            EXPECT_EQ(a.key, b.key);
+            EXPECT_EQ(a.font, b.font);
+            EXPECT_EQ(a.colours.text, b.colours.text);
+            EXPECT_EQ(a.colours.back, b.colours.back);
+            EXPECT_EQ(a.text, b.text);
+            EXPECT_EQ(a.advances, b.advances);
+        }
+        for (uint32_t row = 0; row < 4; ++row)
+            putText(row, 0, u"row" + std::u16string(1, char16_t(u'0' + row)), row % 2 ? ATTR_BOLD : 0);
+        putWide(2, 6, u'\u4e00');
+        putText(2, 8, u"x", ATTR_UNDERLINE);
+        select(1, 2, 2, 5);
+        placeCursor(3, 2);
+    }
+}
+
+TEST_F(RenderRuns, ClearedRecordKeepsNothingAndNoLimit)
+{
+    putText(0, 0, u"abc");
+    RunRecord record;
+    record.limitRows(0, 1);
+    buildRuns(screen, RunGeometry{kCellWidth, kCellHeight, 0}, colours, RENDER_CURSOR_VISIBLE, record);
+    ASSERT_GT(record.size(), 0u);
+    record.clear();
+    EXPECT_EQ(record.size(), 0u);
+    buildRuns(screen, RunGeometry{kCellWidth, kCellHeight, 0}, colours, RENDER_CURSOR_VISIBLE, record);
+    EXPECT_EQ(record.size(), draw().runs.size()) << "the limit went with the runs";
 }
 
 } // namespace

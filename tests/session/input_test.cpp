@@ -122,6 +122,15 @@ TEST_F(ScrolledBack, TypedCharactersShowTheNewestRows)
     EXPECT_TRUE(atBottom());
 }
 
+TEST_F(ScrolledBack, KeysAtTheNewestRowsAskForNoRedraw)
+{
+    LockGuard g(tty.lock);
+    tty.primaryScreen.setViewTop(tty.primaryScreen.bottomTop());
+    EXPECT_EQ(tty.sendKey('A', 0), 0);
+    EXPECT_EQ(tty.typeChar(u'x'), 0);
+    EXPECT_TRUE(atBottom());
+}
+
 TEST(TypeChar, EncodesInTheOutputEncoding)
 {
     Tty tty;

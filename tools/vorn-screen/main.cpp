@@ -33,21 +33,6 @@ void configure(Tty& tty, const ScreenToolOptions& o)
     tty.inputEncodings = o.inputEncodings;
 }
 
-bool readAll(const std::string& name, std::vector<unsigned char>& bytes)
-{
-    std::FILE* f = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
-    if (!f)
-        return false;
-    unsigned char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        bytes.insert(bytes.end(), buf, buf + n);
-    bool ok = !std::ferror(f);
-    if (f != stdin)
-        std::fclose(f);
-    return ok;
-}
-
 // The replies the terminal queued for the shell.
 void flushReplies(Tty& tty)
 {
@@ -59,20 +44,29 @@ void flushReplies(Tty& tty)
 
 int replay(Tty& tty, const ScreenToolOptions& o)
 {
-    std::vector<unsigned char> bytes;
-    if (!readAll(o.replay, bytes)) {
+    std::FILE* f = o.replay == "-" ? stdin : std::fopen(o.replay.c_str(), "rb");
+    if (!f) {
         std::fprintf(stderr, "vorn-screen: cannot read %s\n", o.replay.c_str());
         return 1;
     }
-    // The reader thread parses what it gathered once 4096 bytes are pending.
-    const size_t kBatch = 4096;
+    // The recording is fed as it is read, in the batches the reader thread parses once 4096
+    // bytes are pending, so memory stays the same whatever its length.
+    constexpr size_t kBatch = 4096;
+    unsigned char batch[kBatch];
     ByteQueue pending;
     LockGuard g(tty.lock);
-    for (size_t at = 0; at < bytes.size(); at += kBatch) {
-        size_t n = bytes.size() - at < kBatch ? bytes.size() - at : kBatch;
-        pending.append(bytes.data() + at, n);
+    size_t n;
+    while ((n = std::fread(batch, 1, sizeof batch, f)) > 0) {
+        pending.append(batch, n);
         tty.feedBytes(pending);
         flushReplies(tty);
+    }
+    const bool failed = std::ferror(f) != 0;
+    if (f != stdin)
+        std::fclose(f);
+    if (failed) {
+        std::fprintf(stderr, "vorn-screen: cannot read %s\n", o.replay.c_str());
+        return 1;
     }
     return 0;
 }
