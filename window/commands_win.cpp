@@ -12,30 +12,6 @@
 
 namespace vorn {
 
-namespace {
-
-// The view top the keyboard's scroll commands aim at; the Screen clamps it to its lines.
-int64_t scrolledTop(uint16_t id, const Screen& s, int32_t scrollLines)
-{
-    const int64_t lines = std::max(scrollLines, 1);
-    switch (id) {
-    case kCmdScrollPageUp:
-        return int64_t(s.pageTop) - s.pageH;
-    case kCmdScrollPageDown:
-        return int64_t(s.pageTop) + s.pageH;
-    case kCmdScrollLineUp:
-        return int64_t(s.pageTop) - lines;
-    case kCmdScrollLineDown:
-        return int64_t(s.pageTop) + lines;
-    case kCmdScrollTop:
-        return 0;
-    default:
-        return s.bottomTop();
-    }
-}
-
-} // namespace
-
 bool WinBase::onCommand(uint16_t id)
 {
     switch (id) {
@@ -44,19 +20,9 @@ bool WinBase::onCommand(uint16_t id)
     case kCmdScrollLineUp:
     case kCmdScrollLineDown:
     case kCmdScrollTop:
-    case kCmdScrollBottom: {
-        if (!tty)
-            return true;
-        bool changed;
-        {
-            LockGuard guard(tty->lock);
-            Screen& s = *tty->currentScreen;
-            changed = s.setViewTop(scrolledTop(id, s, app->settings().scrollLines));
-        }
-        if (changed)
-            refresh();
+    case kCmdScrollBottom:
+        scrollByCommand(id);
         return true;
-    }
     case kCmdPopupMenu:
         showPopupMenu(0, 0, false);
         return true;

@@ -4,25 +4,37 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "config/options.h"
 #include "core/fontset.h"
 #include "core/render.h"
 #include "session/tty.h"
+#include "window/commands.h"
+#include "window/scroll.h"
+#include "window/snap.h"
 #include "window/windowhost.h"
 
 namespace vorn {
 
 namespace {
 
-constexpr int kWheelCode = 54;
+static_assert(kScrollLineUp == SB_LINEUP && kScrollLineDown == SB_LINEDOWN && kScrollPageUp == SB_PAGEUP
+                  && kScrollPageDown == SB_PAGEDOWN && kScrollThumbTrack == SB_THUMBTRACK && kScrollTop == SB_TOP
+                  && kScrollBottom == SB_BOTTOM,
+              "the scroll-bar codes are the system's");
 
-RECT workArea()
+ScreenArea workArea()
 {
     RECT work = {0, 0, 0, 0};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    return work;
+    ScreenArea area;
+    area.left = work.left;
+    area.top = work.top;
+    area.right = work.right;
+    area.bottom = work.bottom;
+    return area;
 }
 
 } // namespace
@@ -142,10 +154,11 @@ void WinBase::refresh()
         s.takeDamage(rows);
         whole = !(currentView() == painted_);
         cursorCell(s, cursorColumn, cursorRow);
-        info.nMin = 0;
-        info.nMax = static_cast<int>(s.nbLines());
-        info.nPage = static_cast<UINT>(s.pageH) + 1;
-        info.nPos = static_cast<int>(s.pageTop);
+        const ScrollBarValues bar = scrollBarValues(s.nbLines(), s.pageH, s.pageTop);
+        info.nMin = bar.min;
+        info.nMax = bar.max;
+        info.nPage = bar.page;
+        info.nPos = bar.pos;
     }
     if (whole) {
         InvalidateRect(hwnd, nullptr, FALSE);
@@ -189,41 +202,61 @@ void WinBase::onVScroll(int code, int amount, bool)
     if (!tty)
         return;
     int64_t pos;
-    SCROLLINFO info = {};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_ALL | SIF_DISABLENOSCROLL;
+    ScrollBarValues bar;
+    int32_t trackPos = 0;
     if (scrollHide) {
         LockGuard guard(tty->lock);
         pos = tty->currentScreen->pageTop;
     } else {
+        SCROLLINFO info = {};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_ALL | SIF_DISABLENOSCROLL;
         GetScrollInfo(hwnd, SB_VERT, &info);
         pos = info.nPos;
+        bar.min = info.nMin;
+        bar.max = info.nMax;
+        bar.page = info.nPage;
+        bar.pos = info.nPos;
+        trackPos = info.nTrackPos;
     }
-    int64_t target;
-    switch (code) {
-    case SB_LINEUP:
-        target = pos - 1;
+    const std::optional<int64_t> target =
+        scrollBarTarget(code, pos, bar, trackPos, amount, app->settings().scrollLinesWheel);
+    if (!target)
+        return;
+    bool changed;
+    {
+        LockGuard guard(tty->lock);
+        changed = tty->currentScreen->setViewTop(*target);
+    }
+    if (changed)
+        refresh();
+}
+
+void WinBase::onMouseWheel(int notches) { onVScroll(kScrollWheelCode, notches, false); }
+
+void WinBase::scrollByCommand(uint16_t id)
+{
+    if (!tty)
+        return;
+    ScrollCommand command;
+    switch (id) {
+    case kCmdScrollPageUp:
+        command = ScrollCommand::pageUp;
         break;
-    case SB_LINEDOWN:
-        target = pos + 1;
+    case kCmdScrollPageDown:
+        command = ScrollCommand::pageDown;
         break;
-    case SB_PAGEUP:
-        target = pos - static_cast<int64_t>(info.nPage) + 2;
+    case kCmdScrollLineUp:
+        command = ScrollCommand::lineUp;
         break;
-    case SB_PAGEDOWN:
-        target = pos + static_cast<int64_t>(info.nPage) - 2;
+    case kCmdScrollLineDown:
+        command = ScrollCommand::lineDown;
         break;
-    case SB_THUMBTRACK:
-        target = info.nTrackPos;
+    case kCmdScrollTop:
+        command = ScrollCommand::top;
         break;
-    case SB_TOP:
-        target = 0;
-        break;
-    case SB_BOTTOM:
-        target = info.nMax;
-        break;
-    case kWheelCode:
-        target = pos - static_cast<int64_t>(amount) * app->settings().scrollLinesWheel;
+    case kCmdScrollBottom:
+        command = ScrollCommand::bottom;
         break;
     default:
         return;
@@ -231,13 +264,12 @@ void WinBase::onVScroll(int code, int amount, bool)
     bool changed;
     {
         LockGuard guard(tty->lock);
-        changed = tty->currentScreen->setViewTop(target);
+        Screen& s = *tty->currentScreen;
+        changed = s.setViewTop(scrollCommandTop(command, s.pageTop, s.nbLines(), s.pageH, app->settings().scrollLines));
     }
     if (changed)
         refresh();
 }
-
-void WinBase::onMouseWheel(int notches) { onVScroll(kWheelCode, notches, false); }
 
 void WinBase::onWindowPosChanging(WINDOWPOS* wp)
 {
@@ -260,6 +292,7 @@ void WinBase::onWindowPosChanging(WINDOWPOS* wp)
         LockGuard guard(tty->lock);
         tty->resizeScreens(columns, rows);
     }
+    // A maximized window keeps the size the system gives it.
     int w = wp->cx, h = wp->cy;
     if (!zoomed) {
         w = static_cast<int>(columns);
@@ -271,12 +304,8 @@ void WinBase::onWindowPosChanging(WINDOWPOS* wp)
     if (wp->flags & SWP_NOMOVE) {
         flags |= SWP_NOMOVE;
     } else {
-        if (!zoomed) {
-            if (wp->x != posX)
-                wp->x += wp->cx - w;
-            if (wp->y != posY)
-                wp->y += wp->cy - h;
-        }
+        if (!zoomed)
+            keepFarEdges(wp->x, wp->y, wp->cx, wp->cy, w, h, posX, posY);
         posX = wp->x;
         posY = wp->y;
     }
@@ -306,13 +335,10 @@ void WinBase::changeFont(uint32_t index, bool keepOnScreen)
             h = static_cast<int>(tty->currentScreen->pageH);
         }
         cellsToWindowSize(w, h);
-        const RECT work = workArea();
-        w = std::min<int>(w, work.right - work.left);
-        h = std::min<int>(h, work.bottom - work.top);
-        if (keepOnScreen) {
-            x = std::min<int>(x, work.right - w);
-            y = std::min<int>(y, work.bottom - h);
-        }
+        const ScreenArea work = workArea();
+        fitToWorkArea(w, h, work);
+        if (keepOnScreen)
+            keepInsideWorkArea(x, y, w, h, work);
     }
     SetWindowPos(hwnd, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
     refresh();
@@ -326,9 +352,7 @@ void WinBase::resizeToCells(unsigned columns, unsigned rows)
         return;
     if (IsZoomed(hwnd))
         ShowWindow(hwnd, SW_SHOWNORMAL);
-    const RECT work = workArea();
-    w = std::min<int>(w, work.right - work.left);
-    h = std::min<int>(h, work.bottom - work.top);
+    fitToWorkArea(w, h, workArea());
     if (w == windowWidth && h == windowHeight)
         return;
     SetWindowPos(hwnd, nullptr, 0, 0, w, h, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -339,12 +363,8 @@ void WinBase::moveTo(int x, int y)
 {
     if (IsIconic(hwnd) || IsZoomed(hwnd))
         return;
-    const RECT work = workArea();
-    int nx = work.left + x, ny = work.top + y;
-    if (nx > work.right - windowWidth)
-        nx = std::max<int>(work.left, work.right - windowWidth);
-    if (ny > work.bottom - windowHeight)
-        ny = std::max<int>(work.top, work.bottom - windowHeight);
+    int32_t nx = x, ny = y;
+    placeRequestedMove(nx, ny, windowWidth, windowHeight, workArea());
     if (nx == posX && ny == posY)
         return;
     SetWindowPos(hwnd, nullptr, nx, ny, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -404,10 +424,11 @@ void WinBase::onImeNotify(WPARAM wParam, LPARAM)
 {
     if (!active || wParam != IMN_SETOPENSTATUS)
         return;
-    if (HIMC context = ImmGetContext(hwnd)) {
-        imeOpen = ImmGetOpenStatus(context) != 0;
+    // Without a context the status reads as off.
+    HIMC context = ImmGetContext(hwnd);
+    imeOpen = ImmGetOpenStatus(context) != 0;
+    if (context)
         ImmReleaseContext(hwnd, context);
-    }
     refresh();
 }
 

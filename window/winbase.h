@@ -97,6 +97,12 @@ public:
     void resizeToCells(unsigned columns, unsigned rows);
     void moveTo(int x, int y);
 
+    // The "&Copy" of a popup opened by the right button at (column, row): the selection is
+    // stretched to that cell, then copied.
+    void copyToCell(int column, int row);
+    // The keyboard's scroll commands (the ids scrollPageUp .. scrollBottom).
+    void scrollByCommand(uint16_t id);
+
     HMENU popupHandle = nullptr;
     int32_t posX = 0;
     int32_t posY = 0;

@@ -373,17 +373,8 @@ void WinBase::onInitMenuPopup(HMENU menu, LPARAM lParam)
     buildMenu(menu, i + 2);
 }
 
-// Filled by the menu, mouse and clipboard handlers; a plain window ignores these.
-void WinBase::copySelection() {}
-void WinBase::pasteClipboard() {}
+// Filled by the menu handlers; a plain window ignores these.
 void WinBase::showPopupMenu(int, int, bool) {}
 void WinBase::buildMenu(HMENU, int) {}
-void WinBase::onMouseMove(int, int) {}
-void WinBase::onLButtonDown(int, int) {}
-void WinBase::onLButtonUp(int, int) {}
-void WinBase::onMButtonDown(int, int) {}
-void WinBase::onMButtonUp(int, int) {}
-void WinBase::onRButtonDown(int, int) {}
-void WinBase::onRButtonUp(int, int) {}
 
 } // namespace vorn

@@ -139,6 +139,34 @@ e2e_wait_screen() {
   done
 }
 
+# Measures the cell grid on a screenshot that shows the cursor: sets E2E_OX, E2E_OY (top-left
+# pixel of cell 0,0), E2E_CW, E2E_CH (cell size) and E2E_LEFT, E2E_TOP, E2E_RIGHT, E2E_BOTTOM (the
+# client area), all in pixels of the window.
+e2e_measure_grid() {
+  local shot
+  shot=$(e2e_shot "$1")
+  eval "$(python3 "$E2E_LIB_DIR/shot.py" "$shot" --where)"
+  [ -n "${E2E_CW:-}" ] || e2e_fail "the cell grid could not be measured"
+}
+
+# Moves the pointer to the middle of cell COL ROW (after e2e_measure_grid); a column may lie
+# beyond the grid.
+e2e_pointer_to_cell() {
+  xdotool mousemove --window "$E2E_WID" $((E2E_OX + $1 * E2E_CW + E2E_CW / 2)) $((E2E_OY + $2 * E2E_CH + E2E_CH / 2))
+}
+
+# Waits until the X clipboard holds exactly the given text.
+e2e_wait_clipboard() {
+  local want=$1 seconds=$2 end=$((SECONDS + $2))
+  while :; do
+    E2E_CLIPBOARD=$(xclip -selection clipboard -o 2>/dev/null; echo .)
+    E2E_CLIPBOARD=${E2E_CLIPBOARD%.}
+    [ "$E2E_CLIPBOARD" = "$want" ] && return 0
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.2
+  done
+}
+
 # Waits for the first prompt, then clears the screen, so that the test's rows count from the top
 # however often the shell printed its prompt while the terminal got its size.
 e2e_wait_prompt() {

@@ -15,6 +15,13 @@ the grid origin come from the cursor block (a cell filled with the cursor colour
   --fill ROW FIRST COUNT RRGGBB
                             COUNT cells from column FIRST are each mostly of that colour
   --absent ROW RRGGBB       no pixel of that colour anywhere in the row
+  --grid OX OY CW CH LEFT TOP RIGHT BOTTOM
+                            take the grid and the client area from these window pixels (as --where
+                            prints them) instead of the picture, so that rows can be checked while
+                            the view shows older lines and no cursor, or text fills the columns
+  --where                   print shell assignments of the grid in window pixels instead of
+                            checking: E2E_OX, E2E_OY (cell 0,0), E2E_CW, E2E_CH (cell size) and
+                            E2E_LEFT, E2E_TOP, E2E_RIGHT, E2E_BOTTOM (the client area)
 Exit status 0 when every check holds; a summary goes to standard output either way.
 """
 import argparse
@@ -130,25 +137,37 @@ def main():
     ap.add_argument("--fill", nargs=4, action="append", default=[])
     ap.add_argument("--absent", nargs=2, action="append", default=[])
     ap.add_argument("--border", type=int, default=1)
+    ap.add_argument("--grid", nargs=8, type=int)
+    ap.add_argument("--where", action="store_true")
     args = ap.parse_args()
 
     img = Image(args.png)
-    area = client_area(img)
+    area = tuple(args.grid[4:]) if args.grid else client_area(img)
     if not area:
         print("no client area of the background colour")
         return 1
     box = cursor_box(img, area)
-    if args.no_cursor:
-        print("client area", area, "cursor block", box)
-        return 0 if box is None else 1
-    if not box:
-        print("client area", area, "but no cursor block")
-        return 1
-    cw, ch = box[2] - box[0], box[3] - box[1]
-    ox, oy = area[0] + args.border, area[1] + args.border
-    col, row = round((box[0] - ox) / cw), round((box[1] - oy) / ch)
+    if args.grid:
+        ox, oy, cw, ch = args.grid[:4]
+    else:
+        if args.no_cursor:
+            print("client area", area, "cursor block", box)
+            return 0 if box is None else 1
+        if not box:
+            print("client area", area, "but no cursor block")
+            return 1
+        cw, ch = box[2] - box[0], box[3] - box[1]
+        ox, oy = area[0] + args.border, area[1] + args.border
+    col, row = (round((box[0] - ox) / cw), round((box[1] - oy) / ch)) if box else (None, None)
+    if args.where:
+        print(f"E2E_OX={ox} E2E_OY={oy} E2E_CW={cw} E2E_CH={ch}"
+              f" E2E_LEFT={area[0]} E2E_TOP={area[1]} E2E_RIGHT={area[2]} E2E_BOTTOM={area[3]}")
+        return 0
     print(f"client {area} cell {cw}x{ch} cursor at column {col} row {row}")
     ok = True
+    if args.no_cursor and box:
+        print("no cursor block expected")
+        ok = False
     if args.cursor and (col, row) != tuple(args.cursor):
         print(f"cursor expected at column {args.cursor[0]} row {args.cursor[1]}")
         ok = False
