@@ -50,6 +50,49 @@ void buildPalette(ColourSet& colourSet)
     }
 }
 
+namespace {
+
+uint32_t square(int32_t d) { return uint32_t(d * d); }
+
+// The nearest of the cube's six levels to v (blue's levels are one higher): its number, and the
+// squared distance in dist; the lower level on a tie.
+uint32_t nearestLevel(int32_t v, int32_t offset, uint32_t& dist)
+{
+    uint32_t best = 0;
+    dist = square(v - int32_t(kCubeLevels[0]) - offset);
+    for (uint32_t k = 1; k < 6; ++k) {
+        uint32_t d = square(v - int32_t(kCubeLevels[k]) - offset);
+        if (d < dist) {
+            dist = d;
+            best = k;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+uint8_t nearestPaletteIndex(uint8_t red, uint8_t green, uint8_t blue)
+{
+    // The squared distance adds up channel by channel, so the nearest cube entry is made of the
+    // nearest level of each channel.
+    uint32_t dr, dg, db;
+    uint32_t r = nearestLevel(red, 0, dr);
+    uint32_t g = nearestLevel(green, 0, dg);
+    uint32_t b = nearestLevel(blue, 1, db);
+    uint32_t best = 16 + 36 * r + 6 * g + b;
+    uint32_t bestDist = dr + dg + db;
+    for (int32_t i = 0; i < 24; ++i) {
+        int32_t level = 8 + 10 * i;
+        uint32_t d = square(red - level) + square(green - level) + square(blue - level);
+        if (d < bestDist) {
+            bestDist = d;
+            best = 232 + uint32_t(i);
+        }
+    }
+    return uint8_t(best);
+}
+
 Colour contrastColor(Colour a, Colour b, Colour c)
 {
     uint32_t sc = brightness(c);
@@ -58,7 +101,8 @@ Colour contrastColor(Colour a, Colour b, Colour c)
 
 RunColours chooseRunColors(const ColourSet& colourSet, uint16_t key, uint8_t fgIndex, uint8_t bgIndex, uint32_t flags)
 {
-    if ((key & RUN_CURSOR) && (flags & RENDER_CURSOR_VISIBLE)) {
+    // An underline or bar cursor leaves its cell's colours alone: the renderer draws the mark on top.
+    if ((key & RUN_CURSOR) && (flags & RENDER_CURSOR_VISIBLE) && !(flags & RENDER_CURSOR_SHAPES)) {
         if (flags & RENDER_IME_OPEN)
             return {colourSet.imeCursorText, colourSet.cursorImeColor, true};
         return {colourSet.cursorText, colourSet.cursorColor, true};

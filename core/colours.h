@@ -15,6 +15,10 @@ using Colour = uint32_t;
 constexpr uint32_t RENDER_IME_OPEN = 0x1;
 constexpr uint32_t RENDER_CURSOR_VISIBLE = 0x2;
 constexpr uint32_t RENDER_REVERSE_VIDEO = 0x4;
+// The cursor's shape when it is not a block (neither bit): a line under the cell or a bar at its left.
+constexpr uint32_t RENDER_CURSOR_UNDERLINE = 0x8;
+constexpr uint32_t RENDER_CURSOR_BAR = 0x10;
+constexpr uint32_t RENDER_CURSOR_SHAPES = RENDER_CURSOR_UNDERLINE | RENDER_CURSOR_BAR;
 
 struct ColourSet {
     Colour foreground = 0;
@@ -42,6 +46,10 @@ struct RunColours {
 
 // The built-in colours and the whole palette: the 16 basic colours, the 6x6x6 cube, the grey ramp.
 void buildPalette(ColourSet& colourSet);
+
+// The entry of the built palette's cube and grey ramp (16 to 255) nearest to the colour, by the
+// squared distance of its red, green and blue; the lowest index of equally near entries.
+uint8_t nearestPaletteIndex(uint8_t red, uint8_t green, uint8_t blue);
 
 // Of a and b, the one whose brightness (R + G + B) differs more from c; a on a tie.
 Colour contrastColor(Colour a, Colour b, Colour c);

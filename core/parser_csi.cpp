@@ -31,7 +31,8 @@ ParseResult dispatchCsi(Terminal& t, size_t& pos)
     params.clear();
     uint32_t value = 0; // wraps around in 32 bits, as the parameters are read without limit
     bool digits = false;
-    bool foreign = false; // a parameter byte other than digits and ";" (":" sub-parameters...)
+    bool joined = false;  // some parameter has ":" sub-parameters: csiJoined is kept alongside
+    bool foreign = false; // a parameter byte other than digits, ";" and ":" ("<" ... "?")
     for (;; ++pos) {
         if (pos >= n)
             return ParseResult::incomplete;
@@ -41,29 +42,52 @@ ParseResult dispatchCsi(Terminal& t, size_t& pos)
             digits = true;
         } else if (u == ';') {
             params.push_back(toSigned(value));
+            if (joined)
+                t.csiJoined.push_back(0);
             value = 0;
             digits = false;
-        } else if (u >= 0x3A && u <= 0x3F) {
+        } else if (u == ':') {
+            if (!joined) {
+                joined = true;
+                t.csiJoined.assign(params.size(), 0);
+            }
+            params.push_back(toSigned(value));
+            t.csiJoined.push_back(1);
+            value = 0;
+            digits = false;
+        } else if (u >= 0x3C && u <= 0x3F) {
             foreign = true;
         } else {
             break;
         }
     }
-    if (digits)
+    // A sub-parameter after a last ":" counts even when empty, as the group needs its place.
+    if (digits || (joined && t.csiJoined.back())) {
         params.push_back(toSigned(value));
+        if (joined)
+            t.csiJoined.push_back(0);
+    }
 
     // Intermediate bytes (and any parameter byte after them) up to the final.
-    bool intermediate = false;
+    char16_t intermediate = 0; // the only one; 0xFFFF for two or more
     while (u >= 0x20 && u <= 0x3F) {
-        intermediate = true;
+        intermediate = intermediate ? char16_t(0xFFFF) : u;
         if (++pos >= n)
             return ParseResult::incomplete;
         u = q[pos];
     }
     ++pos; // the final, whatever it is
 
+    if (intermediate == ' ' && u == 'q' && !marker && !foreign && !joined) {
+        setCursorShape(t, params);
+        return ParseResult::complete;
+    }
+    if (joined && u == 'm' && !intermediate && !foreign && !marker) {
+        applySgr(*t.currentScreen, params, &t.csiJoined);
+        return ParseResult::complete;
+    }
     // Sequences of other terminals' vocabularies are consumed whole and do nothing here.
-    if (intermediate || foreign || marker == '<' || marker == '=')
+    if (intermediate || foreign || joined || marker == '<' || marker == '=')
         return ParseResult::complete;
     if (marker == '>') {
         if (u == 'c') // DA2
@@ -76,6 +100,15 @@ ParseResult dispatchCsi(Terminal& t, size_t& pos)
     }
     dispatchCsiFinal(t, u, params);
     return ParseResult::complete;
+}
+
+void setCursorShape(Terminal& t, const std::vector<int32_t>& params)
+{
+    // DECSCUSR: 0 to 2 block, 3 and 4 underline, 5 and 6 bar (blinking or steady alike).
+    int32_t n = params.empty() ? 0 : params[0];
+    if (n < 0 || n > 6)
+        return;
+    t.cursorShape = n <= 2 ? CursorShape::block : n <= 4 ? CursorShape::underline : CursorShape::bar;
 }
 
 void dispatchCsiFinal(Terminal& t, char16_t final, const std::vector<int32_t>& params)

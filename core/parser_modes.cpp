@@ -46,6 +46,12 @@ uint32_t decModeBit(int32_t mode)
         return MODE_SCROLL_ON_OUTPUT;
     case 1011:
         return MODE_SCROLL_ON_KEYPRESS;
+    case 1004:
+        return MODE_FOCUS_EVENTS;
+    case 1006:
+        return MODE_MOUSE_SGR;
+    case 2004:
+        return MODE_BRACKETED_PASTE;
     default:
         return 0;
     }

@@ -1,5 +1,7 @@
-// SGR: attributes and the 16 and 256 colour palette indices of the screen's written cells.
+// SGR: attributes, the 16 and 256 colour palette indices of the screen's written cells, and
+// direct colours, which take the nearest palette entry.
 
+#include "core/colours.h"
 #include "core/parser.h"
 
 namespace vorn {
@@ -8,16 +10,61 @@ namespace {
 
 constexpr uint16_t kAttrBits = 0xFFC0; // keeps everything but the six attribute bits
 
+bool isByte(int32_t v) { return v >= 0 && v <= 255; }
+
+// The colour an extended-colour form names, from its parameters after the 38 or 48: 5 and an
+// index, or 2 and red, green and blue. False when the form names none (a missing or
+// out-of-range component, another colour space).
+bool extendedColour(const int32_t* p, size_t count, bool grouped, uint8_t& index)
+{
+    if (count >= 2 && p[0] == 5) {
+        index = uint8_t(uint32_t(p[1]) & 0xFF);
+        return true;
+    }
+    if (count < 4 || p[0] != 2)
+        return false;
+    // 38:2:r:g:b, or with the colour-space identifier first: 38:2:id:r:g:b (often left empty).
+    const int32_t* c = grouped && count >= 5 ? p + 2 : p + 1;
+    if (!isByte(c[0]) || !isByte(c[1]) || !isByte(c[2]))
+        return false;
+    index = nearestPaletteIndex(uint8_t(c[0]), uint8_t(c[1]), uint8_t(c[2]));
+    return true;
+}
+
+void setColour(Screen& s, int32_t which, uint8_t index)
+{
+    if (which == 38) {
+        s.curFg = index;
+        s.curAttr |= ATTR_FG;
+    } else {
+        s.curBg = index;
+        s.curAttr |= ATTR_BG;
+    }
+}
+
 } // namespace
 
-void applySgr(Screen& s, const std::vector<int32_t>& params)
+void applySgr(Screen& s, const std::vector<int32_t>& params, const std::vector<uint8_t>* joined)
 {
     if (params.empty()) {
         s.curAttr &= kAttrBits;
         return;
     }
-    for (size_t i = 0; i < params.size(); ++i) {
+    const size_t n = params.size();
+    for (size_t i = 0; i < n; ++i) {
         int32_t v = params[i];
+        // A group of ":" sub-parameters is one SGR item: only 38 and 48 give it a meaning.
+        size_t groupEnd = i;
+        if (joined)
+            while ((*joined)[groupEnd])
+                ++groupEnd;
+        if (groupEnd > i) {
+            uint8_t index;
+            if ((v == 38 || v == 48) && extendedColour(&params[i + 1], groupEnd - i, true, index))
+                setColour(s, v, index);
+            i = groupEnd;
+            continue;
+        }
         if (v < 0 || v > 107)
             continue;
         if (v >= 30 && v <= 37) {
@@ -33,18 +80,17 @@ void applySgr(Screen& s, const std::vector<int32_t>& params)
             s.curBg = uint8_t(v - 92);
             s.curAttr |= ATTR_BG;
         } else if (v == 38 || v == 48) {
-            // Only the 256-colour form 38;5;n is understood; any other form skips the 38 alone.
-            if (i + 2 < params.size() && params[i + 1] == 5) {
-                uint8_t index = uint8_t(uint32_t(params[i + 2]) & 0xFF);
-                if (v == 38) {
-                    s.curFg = index;
-                    s.curAttr |= ATTR_FG;
-                } else {
-                    s.curBg = index;
-                    s.curAttr |= ATTR_BG;
-                }
-                i += 2;
-            }
+            // 38;5;n and 38;2;r;g;b consume what they use. A form cut short by the end of the list
+            // consumes the rest; the kind of another form is consumed with the 38.
+            size_t rest = n - i - 1;
+            size_t kind = i + 1 < n ? size_t(params[i + 1]) : 0;
+            size_t use = kind == 5 ? 2 : kind == 2 ? 4 : 1;
+            if (use > rest)
+                use = rest;
+            uint8_t index;
+            if (use >= 2 && extendedColour(&params[i + 1], use, false, index))
+                setColour(s, v, index);
+            i += use;
         } else {
             switch (v) {
             case 0:

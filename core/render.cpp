@@ -1,9 +1,11 @@
 #include "core/render.h"
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
 #include "core/screen.h"
+#include "core/terminal.h"
 
 namespace vorn {
 
@@ -70,6 +72,7 @@ public:
             run_.bgIndex = bg;
             run_.font = runFont(key);
             run_.colours = chooseRunColors(colourSet_, key, fg, bg, flags_);
+            run_.cursorMark = false;
         }
         const int32_t cellWidth = static_cast<int32_t>(geometry_.cellWidth);
         if (cell.ch <= 0x20 && run_.right > run_.x && run_.count > 0) {
@@ -88,6 +91,8 @@ public:
         advances_[run_.count] = advance;
         ++run_.count;
         run_.right += advance;
+        if ((key & RUN_CURSOR) && (flags_ & RENDER_CURSOR_VISIBLE) && (flags_ & RENDER_CURSOR_SHAPES))
+            markCursor();
     }
 
     // Hands the current run over when it has any width; it stays the current run.
@@ -98,6 +103,27 @@ public:
     }
 
 private:
+    // The cursor run is the cursor's glyph alone (its key differs from both neighbours'): the mark
+    // spans the glyph's advance, one cell or two, over the character's height.
+    void markCursor()
+    {
+        const int32_t height = static_cast<int32_t>(geometry_.cellHeight);
+        const int32_t width = static_cast<int32_t>(geometry_.cellWidth);
+        run_.cursorMark = true;
+        run_.markColour = (flags_ & RENDER_IME_OPEN) ? colourSet_.cursorImeColor : colourSet_.cursorColor;
+        run_.markTop = run_.top;
+        run_.markBottom = run_.top + height;
+        if (flags_ & RENDER_CURSOR_BAR) {
+            // A right half in column 0 is drawn from one cell left of the row: the bar stays in view.
+            run_.markLeft = run_.x < 0 ? 0 : run_.x;
+            run_.markRight = run_.markLeft + std::min(width, std::max(2, width / 8));
+        } else {
+            run_.markLeft = run_.x;
+            run_.markRight = run_.right;
+            run_.markTop = run_.markBottom - std::min(height, std::max(2, height / 8));
+        }
+    }
+
     const RunGeometry& geometry_;
     const ColourSet& colourSet_;
     uint32_t flags_;
@@ -160,6 +186,20 @@ void buildRunsUnchecked(const Screen& screen, const RunGeometry& geometry, const
 }
 
 } // namespace
+
+uint32_t renderFlags(const Terminal& t, bool imeOpen)
+{
+    uint32_t flags = imeOpen ? RENDER_IME_OPEN : 0;
+    if (t.modes & MODE_CURSOR_VISIBLE)
+        flags |= RENDER_CURSOR_VISIBLE;
+    if (t.modes & MODE_REVERSE_VIDEO)
+        flags |= RENDER_REVERSE_VIDEO;
+    if (t.cursorShape == CursorShape::underline)
+        flags |= RENDER_CURSOR_UNDERLINE;
+    else if (t.cursorShape == CursorShape::bar)
+        flags |= RENDER_CURSOR_BAR;
+    return flags;
+}
 
 RunFont runFont(uint16_t key)
 {

@@ -12,6 +12,7 @@ namespace vorn {
 
 struct Screen;
 struct FontSet;
+struct Terminal;
 
 enum class RunFont : uint8_t { normal, bold, underline, boldUnderline };
 
@@ -33,6 +34,11 @@ struct Run {
     const char16_t* text = nullptr;    // one code unit per glyph
     const int32_t* advances = nullptr; // one advance width per glyph
     uint32_t count = 0;
+    // An underline or bar cursor in this run: a rectangle filled with the cursor colour after the
+    // text is drawn.
+    bool cursorMark = false;
+    int32_t markLeft = 0, markTop = 0, markRight = 0, markBottom = 0;
+    Colour markColour = 0;
 };
 
 class RunSink {
@@ -49,8 +55,13 @@ struct RunGeometry {
     int32_t lineSpace = 0; // extra pixels per row
 };
 
+// The renderer's flag word for a terminal's current screen: imeOpen, then its cursor visibility,
+// cursor shape and reverse video. Call it with the session's lock held.
+uint32_t renderFlags(const Terminal& terminal, bool imeOpen);
+
 // Builds the runs of the screen's view (pageH rows from pageTop) in one pass, handing each to sink
-// as soon as it is complete. flags: RENDER_IME_OPEN, RENDER_CURSOR_VISIBLE, RENDER_REVERSE_VIDEO.
+// as soon as it is complete. flags: RENDER_IME_OPEN, RENDER_CURSOR_VISIBLE, RENDER_REVERSE_VIDEO,
+// RENDER_CURSOR_UNDERLINE or RENDER_CURSOR_BAR.
 // Reads the screen only; call it with the session's lock held.
 void buildRuns(const Screen& screen, const RunGeometry& geometry, const ColourSet& colourSet, uint32_t flags,
                RunSink& sink);

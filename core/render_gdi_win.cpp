@@ -41,6 +41,13 @@ public:
         RECT clip{run.x, run.top, run.right, run.bottom};
         ExtTextOutW(dc_, run.x, run.top, ETO_CLIPPED, &clip, reinterpret_cast<const WCHAR*>(run.text), run.count,
                     reinterpret_cast<const INT*>(run.advances));
+        if (run.cursorMark) {
+            // An opaque text call without text fills its rectangle with the background colour.
+            RECT mark{run.markLeft, run.markTop, run.markRight, run.markBottom};
+            SetBkColor(dc_, run.markColour);
+            ExtTextOutW(dc_, 0, 0, ETO_OPAQUE, &mark, nullptr, 0, nullptr);
+            SetBkColor(dc_, colours_.back);
+        }
     }
 
 private:

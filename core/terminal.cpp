@@ -38,8 +38,9 @@ void Terminal::resetTty(bool full, bool clearQueues)
     }
     if (modes & MODE_ALTERNATE)
         currentScreen = &primaryScreen;
-    modes = ((modes & ~MODE_STORED3) | MODE_CURSOR_VISIBLE) & 0xFFFF6500u;
+    modes = ((modes & ~MODE_STORED3) | MODE_CURSOR_VISIBLE) & 0xFFFF6500u & ~kResetClearedModes;
     designatedSet = 0;
+    cursorShape = CursorShape::block;
     alternateScreen.resetScreen(full);
     primaryScreen.resetScreen(full);
     currentScreen = &primaryScreen;

@@ -32,6 +32,14 @@ constexpr uint32_t MODE_SCROLL_ON_OUTPUT = 0x2000;   // DEC mode 1010, option sc
 constexpr uint32_t MODE_SCROLL_ON_KEYPRESS = 0x4000; // DEC mode 1011, option scrollTtyKeypress
 constexpr uint32_t MODE_STORED4 = 0x8000;            // DEC mode 4, stored
 constexpr uint32_t MODE_VT52 = 0x10000;              // DEC mode 2
+// Requests of today's programs; off after construction and after every reset.
+constexpr uint32_t MODE_FOCUS_EVENTS = 0x20000;    // DEC mode 1004: ESC [ I / ESC [ O on focus changes
+constexpr uint32_t MODE_MOUSE_SGR = 0x40000;       // DEC mode 1006: mouse reports as ESC [ < b ; x ; y M/m
+constexpr uint32_t MODE_BRACKETED_PASTE = 0x80000; // DEC mode 2004: pastes between ESC [ 200 ~ and ESC [ 201 ~
+constexpr uint32_t kResetClearedModes = MODE_FOCUS_EVENTS | MODE_MOUSE_SGR | MODE_BRACKETED_PASTE;
+
+// How the renderer draws the cursor cell (ESC [ n SP q); the blinking forms are drawn steady.
+enum class CursorShape : uint8_t { block, underline, bar };
 
 // Bits of Terminal::notifyBits.
 constexpr uint8_t NOTIFY_REDRAW = 0x01;
@@ -65,6 +73,7 @@ struct Terminal {
     bool useBell = true;
     uint32_t modes = MODE_CURSOR_VISIBLE | MODE_SCROLL_ON_KEYPRESS;
     uint8_t designatedSet = 0; // G0: 0 ASCII, 1 JIS X 0201 katakana, 2 JIS X 0208
+    CursorShape cursorShape = CursorShape::block;
     uint8_t notifyBits = 0;
     uint8_t fontRequest = 0;
     uint32_t resizeRequest = 0; // columns << 16 | rows
@@ -77,6 +86,9 @@ struct Terminal {
     ParserDiscard discard = ParserDiscard::none;
     bool discardAfterEsc = false;   // commandString: the last code unit skipped was ESC
     std::vector<int32_t> csiParams; // scratch, reused so that parsing allocates nothing
+    // With csiParams, only while a control sequence has ":" sub-parameters: csiJoined[i] is 1
+    // when csiParams[i] is followed by ":", so that csiParams[i + 1] belongs to the same group.
+    std::vector<uint8_t> csiJoined;
 
     // BEL when useBell; the session points it at the platform beep.
     void (*beepHook)() = nullptr;

@@ -1,4 +1,4 @@
-// Arbitrary key presses, typed characters, mouse reports and pastes on a session that is never
+// Arbitrary key presses, typed characters, mouse reports, focus reports and pastes on a session that is never
 // started: every operation must queue bytes (or nothing) and leave the view inside the screen.
 
 #include "session/tty.h"
@@ -33,7 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 unsigned low = next();
                 text.push_back(static_cast<char16_t>(low | next() << 8));
             }
-            tty.putText(text.c_str());
+            if (next() & 1)
+                tty.putPaste(text.c_str());
+            else
+                tty.putText(text.c_str());
             break;
         }
         case 3: {
@@ -43,10 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             int row = static_cast<int>(next()) - 16;
             bool pressed = next() & 1;
             tty.sendMouseReport(button, column, row, pressed, next());
+            tty.sendFocus(next() & 1);
             break;
         }
         case 4:
-            tty.setMode('t', 1u << (next() % 17));
+            tty.setMode('t', 1u << (next() % 20));
             break;
         case 5:
             tty.outputEncoding = static_cast<uint8_t>(1u << (next() % 3));

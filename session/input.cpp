@@ -97,6 +97,29 @@ void Tty::putText(const char16_t* text)
     wakeReader();
 }
 
+void Tty::putPaste(const char16_t* text)
+{
+    if (!text || !*text)
+        return;
+    if (!(modes & MODE_BRACKETED_PASTE)) {
+        putText(text);
+        return;
+    }
+    sendFormatted("\x1b[200~");
+    for (; *text; ++text) {
+        if (*text == 13 || *text == 27)
+            continue;
+        encodeChar(*text == 10 ? char16_t(13) : *text, outputEncoding, writeQueue);
+    }
+    sendFormatted("\x1b[201~");
+}
+
+void Tty::sendFocus(bool gained)
+{
+    if (modes & MODE_FOCUS_EVENTS)
+        sendFormatted(gained ? "\x1b[I" : "\x1b[O");
+}
+
 // Typed bytes: always queued, unlike the parser's replies (queueReply), which share the
 // formatting but may be dropped.
 void Tty::sendFormatted(const char* format, ...)
@@ -181,13 +204,19 @@ bool Tty::sendMouseReport(int button, int column, int row, bool pressed, unsigne
     const Screen& s = *currentScreen;
     if (column < 0 || row < 0 || static_cast<unsigned>(column) >= s.pageW || static_cast<unsigned>(row) >= s.pageH)
         return true;
-    int code = pressed ? button : 3;
+    // The SGR form names the released button; the older one can only say that one was released.
+    const bool sgr = modes & MODE_MOUSE_SGR;
+    int code = pressed || sgr ? button : 3;
     if (modifiers & kModifierShift)
         code += 4;
     if (modifiers & kModifierAlt)
         code += 8;
     if (modifiers & kModifierCtrl)
         code += 16;
+    if (sgr) {
+        sendFormatted("\x1b[<%d;%d;%d%c", code, column + 1, row + 1, pressed ? 'M' : 'm');
+        return true;
+    }
     // One byte per coordinate: from cell 222 on, the byte would wrap to a small value (or NUL) and
     // name a wrong cell, so it stays at 255.
     int x = column < 222 ? column + 33 : 255;

@@ -60,7 +60,18 @@ struct Tty : Terminal {
     void sendFormatted(const char* format, ...) __attribute__((format(printf, 2, 3)));
     uint8_t sendKey(unsigned virtualKey, unsigned modifiers); // returns notifyBits
     uint8_t typeChar(char16_t u);                             // returns notifyBits
+    // A press or release of button 0 left, 1 middle, 2 right on a cell of the page. False when the
+    // session does not report the mouse (the window then selects or pastes); true otherwise, also
+    // for a cell outside the page, which sends nothing. Under MODE_MOUSE_SGR the report is
+    // ESC [ < b ; column ; row M (press) or m (release), 1-based and without an upper limit.
     bool sendMouseReport(int button, int column, int row, bool pressed, unsigned modifiers);
+    // Pasted or dropped text (NUL-terminated), as putText sends it; under MODE_BRACKETED_PASTE
+    // between ESC [ 200 ~ and ESC [ 201 ~, with every ESC of the text left out so that the text
+    // cannot end the bracket. Dropped file names go through putText instead.
+    void putPaste(const char16_t* text);
+    // The window showing the session gained (ESC [ I) or lost (ESC [ O) the keyboard focus;
+    // nothing unless MODE_FOCUS_EVENTS.
+    void sendFocus(bool gained);
 
     // The reader thread's body; runs until the shell's side closes or stopEvent is set.
     void readerLoop();

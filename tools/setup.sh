@@ -10,7 +10,7 @@ packages=(
   xvfb xdotool xclip x11-utils x11-apps x11-common imagemagick libx11-dev
   fonts-ipafont-gothic fonts-liberation
   clang-14 libclang-rt-14-dev libvterm-dev
-  xterm stterm
+  xterm stterm vim
 )
 
 missing=()

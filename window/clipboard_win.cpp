@@ -38,7 +38,7 @@ public:
     void take(const std::u16string& text) override
     {
         LockGuard guard(tty_->lock);
-        tty_->putText(text.c_str());
+        tty_->putPaste(text.c_str());
     }
 
 private:

@@ -63,10 +63,7 @@ WinBase::PaintedView WinBase::currentView()
     view.flags = imeOpen ? RENDER_IME_OPEN : 0;
     if (tty) {
         view.screen = tty->currentScreen;
-        if (tty->modes & MODE_CURSOR_VISIBLE)
-            view.flags |= RENDER_CURSOR_VISIBLE;
-        if (tty->modes & MODE_REVERSE_VIDEO)
-            view.flags |= RENDER_REVERSE_VIDEO;
+        view.flags = renderFlags(*tty, imeOpen);
     }
     return view;
 }
@@ -409,11 +406,15 @@ void WinBase::onImeStartComposition()
 
 void WinBase::onActivate(UINT state, BOOL, HWND)
 {
-    if (state == WA_INACTIVE) {
-        active = false;
-        return;
+    const bool wasActive = active;
+    active = state != WA_INACTIVE;
+    if (tty && active != wasActive) {
+        // Focus reports for programs that asked for them; the queued bytes wake the reader.
+        LockGuard guard(tty->lock);
+        tty->sendFocus(active);
     }
-    active = true;
+    if (!active)
+        return;
     if (HIMC context = ImmGetContext(hwnd)) {
         ImmSetOpenStatus(context, imeOpen);
         ImmReleaseContext(hwnd, context);

@@ -303,13 +303,10 @@ void WinBase::drawTextArea(HDC dc, int width, int height)
     IntersectClipRect(dc, 0, 0, width - borderLeft - borderRight, height - borderTop - borderBottom);
     // The screen is read under the lock and drawn after it, so that the reader is held up only for
     // the reading.
-    uint32_t flags = imeOpen ? RENDER_IME_OPEN : 0;
+    uint32_t flags;
     {
         LockGuard guard(tty->lock);
-        if (tty->modes & MODE_CURSOR_VISIBLE)
-            flags |= RENDER_CURSOR_VISIBLE;
-        if (tty->modes & MODE_REVERSE_VIDEO)
-            flags |= RENDER_REVERSE_VIDEO;
+        flags = renderFlags(*tty, imeOpen);
         recordScreen(dc, *tty->currentScreen, *fontSet, app->colours(), lineSpace, flags, paintRuns_);
         notePaintedCursor();
     }

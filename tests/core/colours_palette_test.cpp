@@ -52,6 +52,31 @@ TEST(BuildPalette, NoEntryIsZeroAndCubeBlueIsOdd)
     }
 }
 
+// The nearest entry of 16 to 255 by squared distance, the lowest index on a tie, found the long
+// way over the built palette for a grid of colours.
+TEST(NearestPaletteIndex, MatchesASearchOfTheBuiltPalette)
+{
+    ColourSet set;
+    buildPalette(set);
+    auto channel = [](Colour c, int shift) { return static_cast<int>((c >> shift) & 0xFF); };
+    for (int r = 0; r < 256; r += 5)
+        for (int g = 0; g < 256; g += 5)
+            for (int b = 0; b < 256; b += 3) {
+                int best = 16;
+                long bestDist = -1;
+                for (int i = 16; i < 256; ++i) {
+                    const Colour p = set.palette[i];
+                    const long dr = r - channel(p, 0), dg = g - channel(p, 8), db = b - channel(p, 16);
+                    const long d = dr * dr + dg * dg + db * db;
+                    if (bestDist < 0 || d < bestDist) {
+                        bestDist = d;
+                        best = i;
+                    }
+                }
+                ASSERT_EQ(nearestPaletteIndex(uint8_t(r), uint8_t(g), uint8_t(b)), best) << r << "," << g << "," << b;
+            }
+}
+
 TEST(ContrastColor, PicksTheColourFurthestInBrightness)
 {
     const struct {

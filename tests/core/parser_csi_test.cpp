@@ -135,6 +135,32 @@ TEST(CsiFinals, RegionDoesNotLimitCursorUpAndDown)
     EXPECT_EQ(p.screen().curY, 0u);
 }
 
+// ESC [ n SP q: 0 to 2 block, 3 and 4 underline, 5 and 6 bar; other values change nothing.
+TEST(CursorShapes, SetByDecscusr)
+{
+    const struct {
+        const char16_t* seq;
+        CursorShape shape;
+    } cases[] = {
+        {u"\033[ q", CursorShape::block},       {u"\033[0 q", CursorShape::block},
+        {u"\033[1 q", CursorShape::block},      {u"\033[2 q", CursorShape::block},
+        {u"\033[3 q", CursorShape::underline},  {u"\033[4 q", CursorShape::underline},
+        {u"\033[5 q", CursorShape::bar},        {u"\033[6 q", CursorShape::bar},
+        {u"\033[7 q", CursorShape::underline},  {u"\033[4294967295 q", CursorShape::underline},
+        {u"\033[?5 q", CursorShape::underline}, {u"\033[5:1 q", CursorShape::underline},
+        {u"\033[5  q", CursorShape::underline}, {u"\033[5 Q", CursorShape::underline},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        const auto& c = cases[i];
+        ParserTest p;
+        p.feed(u"\033[3 qa");
+        p.feed(c.seq);
+        p.feed(u"b");
+        EXPECT_EQ(p.t.cursorShape, c.shape) << "case " << i;
+        EXPECT_EQ(p.row(0), u"ab"); // consumed whole
+    }
+}
+
 // Sequences of other terminals' vocabularies are read whole and leave no trace.
 class ForeignSequences : public ::testing::TestWithParam<const char16_t*> {};
 
@@ -161,10 +187,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ForeignSequences,
                                            u"\033[?12$p", // mode request
                                            u"\033[0%m",
                                            u"\033[>q",   // version request
-                                           u"\033[2 q",  // cursor style
+                                           u"\033[2\"q", // character protection
                                            u"\033[4:3m", // colon sub-parameters
-                                           u"\033[38:5:196m", u"\033[<1m", u"\033[=5c", u"\033[=c", u"\033[>1$c",
-                                           u"\033[1?h", u"\033[?1;2$y",
+                                           u"\033[3:1H", u"\033[?25:1l", u"\033[<1m", u"\033[=5c", u"\033[=c",
+                                           u"\033[>1$c", u"\033[1?h", u"\033[?1;2$y",
                                            u"\033[!p", // soft reset
                                            u"\033[$ 5H"));
 

@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{67, MODE_BS_AS_DEL}, ModeCase{1000, MODE_MOUSE}, ModeCase{1001, MODE_MOUSE},
                       ModeCase{1002, MODE_MOUSE}, ModeCase{1003, MODE_MOUSE}, ModeCase{1010, MODE_SCROLL_ON_OUTPUT},
                       ModeCase{1011, MODE_SCROLL_ON_KEYPRESS}, ModeCase{1047, MODE_ALTERNATE},
-                      ModeCase{1049, MODE_ALTERNATE}));
+                      ModeCase{1049, MODE_ALTERNATE}, ModeCase{1004, MODE_FOCUS_EVENTS}, ModeCase{1006, MODE_MOUSE_SGR},
+                      ModeCase{2004, MODE_BRACKETED_PASTE}));
 
 TEST(DecModes, ModeBitValues)
 {
@@ -70,6 +71,7 @@ TEST(DecModes, ModeBitValues)
     EXPECT_EQ(MODE_MOUSE_X10 | MODE_MOUSE, 0x1800u);
     EXPECT_EQ(MODE_SCROLL_ON_OUTPUT | MODE_SCROLL_ON_KEYPRESS, 0x6000u);
     EXPECT_EQ(MODE_VT52, 0x10000u);
+    EXPECT_EQ(MODE_FOCUS_EVENTS | MODE_MOUSE_SGR | MODE_BRACKETED_PASTE, 0xE0000u);
     Terminal t;
     EXPECT_EQ(t.modes, 0x4400u);
 }
@@ -78,7 +80,7 @@ TEST(DecModes, UnknownModesAndEmptyListsChangeNothing)
 {
     ParserTest p;
     uint32_t before = p.t.modes;
-    p.feed(u"\033[?12h\033[?h\033[?1004h\033[?2004h\033[?0h\033[?4294967308h");
+    p.feed(u"\033[?12h\033[?h\033[?1005h\033[?2026h\033[?0h\033[?4294967308h");
     EXPECT_EQ(p.t.modes, before);
 }
 
@@ -248,11 +250,30 @@ TEST_F(ResetTty, PartialResetKeepsTextAndCursor)
     EXPECT_EQ(t.decodedQueue.size(), 0u);
 }
 
+// Every reset, ESC c and the menu's among them, ends what today's programs asked for.
+TEST(ResetTtyRequests, ClearsFocusSgrMouseBracketedPasteAndCursorShape)
+{
+    ParserTest p;
+    for (bool full : {false, true})
+        for (bool clearQueues : {false, true}) {
+            p.feed(u"\033[?1004;1006;2004h\033[5 q");
+            ASSERT_EQ(p.t.modes & 0xE0000u, 0xE0000u);
+            ASSERT_EQ(p.t.cursorShape, CursorShape::bar);
+            p.t.resetTty(full, clearQueues);
+            EXPECT_EQ(p.t.modes & (MODE_FOCUS_EVENTS | MODE_MOUSE_SGR | MODE_BRACKETED_PASTE), 0u)
+                << full << clearQueues;
+            EXPECT_EQ(p.t.cursorShape, CursorShape::block) << full << clearQueues;
+        }
+    p.feed(u"\033[?2004h\033[4 q\033c");
+    EXPECT_FALSE(p.t.modes & MODE_BRACKETED_PASTE);
+    EXPECT_EQ(p.t.cursorShape, CursorShape::block);
+}
+
 TEST_F(ResetTty, KeepsVt52AndHighBits)
 {
-    p.t.modes |= MODE_VT52 | 0x80000u | MODE_STORED3 | MODE_STORED4;
+    p.t.modes |= MODE_VT52 | 0x1000000u | MODE_STORED3 | MODE_STORED4;
     p.t.resetTty(true, true);
-    EXPECT_EQ(p.t.modes & 0xFFFF0000u, MODE_VT52 | 0x80000u);
+    EXPECT_EQ(p.t.modes & 0xFFFF0000u, MODE_VT52 | 0x1000000u);
     EXPECT_FALSE(p.t.modes & MODE_STORED3);
     EXPECT_FALSE(p.t.modes & MODE_STORED4);
 }

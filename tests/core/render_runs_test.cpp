@@ -8,6 +8,7 @@
 #include "core/colours.h"
 #include "core/render.h"
 #include "core/screen.h"
+#include "core/terminal.h"
 
 namespace vorn {
 namespace {
@@ -25,6 +26,9 @@ struct DrawnRun {
     RunColours colours;
     std::u16string text;
     std::vector<int32_t> advances;
+    bool cursorMark;
+    int32_t markLeft, markTop, markRight, markBottom;
+    Colour markColour;
 };
 
 class RecordingSink final : public RunSink {
@@ -33,7 +37,8 @@ public:
     {
         runs.push_back({run.row, run.x, run.top, run.right, run.bottom, run.key, run.fgIndex, run.bgIndex, run.font,
                         run.colours, std::u16string(run.text, run.count),
-                        std::vector<int32_t>(run.advances, run.advances + run.count)});
+                        std::vector<int32_t>(run.advances, run.advances + run.count), run.cursorMark, run.markLeft,
+                        run.markTop, run.markRight, run.markBottom, run.markColour});
     }
     std::vector<DrawnRun> onRow(uint32_t row) const
     {
@@ -255,6 +260,113 @@ INSTANTIATE_TEST_SUITE_P(Flags, RenderCursor,
                                            CursorCase{"hidden", 0, false, false},
                                            CursorCase{"hiddenImeOpen", RENDER_IME_OPEN, false, false}),
                          [](const ::testing::TestParamInfo<CursorCase>& p) { return std::string(p.param.name); });
+
+struct ShapeCase {
+    const char* name;
+    uint32_t flags;
+    bool wide;      // the cursor on the right half of a double-width character
+    bool underline; // else a bar
+};
+
+class RenderCursorShape : public RenderRuns, public ::testing::WithParamInterface<ShapeCase> {};
+
+// An underline or bar cursor leaves the cell in its own colours and marks it in the cursor colour:
+// the underline across the glyph's advance at the bottom of the character, the bar at its left.
+TEST_P(RenderCursorShape, MarksTheCellInTheCursorColour)
+{
+    const ShapeCase& c = GetParam();
+    const int32_t pitch = static_cast<int32_t>(kCellHeight) + 2;
+    putText(2, 0, u"ab");
+    put(2, 2, u'x', ATTR_FG, 3, 0);
+    if (c.wide) {
+        putWide(2, 2, u'\u3042');
+        placeCursor(3, 2);
+    } else {
+        placeCursor(2, 2);
+    }
+    auto sink = draw(c.flags, 2);
+    auto runs = sink.onRow(2);
+    ASSERT_EQ(runs.size(), 3u);
+    const DrawnRun& cursor = runs[1];
+    ASSERT_TRUE(cursor.key & RUN_CURSOR);
+    EXPECT_EQ(cursor.colours.text, c.wide ? colours.foreground : colours.palette[3]);
+    EXPECT_EQ(cursor.colours.back, colours.background);
+    EXPECT_FALSE(cursor.colours.opaque);
+    const int32_t top = 1 + 2 * pitch, width = c.wide ? 2 * kW : kW;
+    ASSERT_TRUE(cursor.cursorMark);
+    EXPECT_EQ(cursor.markColour, (c.flags & RENDER_IME_OPEN) ? colours.cursorImeColor : colours.cursorColor);
+    EXPECT_EQ(cursor.markLeft, 2 * kW);
+    EXPECT_EQ(cursor.markBottom, top + static_cast<int32_t>(kCellHeight));
+    if (c.underline) {
+        EXPECT_EQ(cursor.markRight, 2 * kW + width);
+        EXPECT_EQ(cursor.markTop, top + static_cast<int32_t>(kCellHeight) - 2);
+    } else {
+        EXPECT_EQ(cursor.markRight, 2 * kW + 2);
+        EXPECT_EQ(cursor.markTop, top);
+    }
+    int marks = 0;
+    for (const auto& run : sink.runs)
+        marks += run.cursorMark;
+    EXPECT_EQ(marks, 1); // only the cursor run has one
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, RenderCursorShape,
+    ::testing::Values(ShapeCase{"underline", RENDER_CURSOR_VISIBLE | RENDER_CURSOR_UNDERLINE, false, true},
+                      ShapeCase{"bar", RENDER_CURSOR_VISIBLE | RENDER_CURSOR_BAR, false, false},
+                      ShapeCase{"underlineWide", RENDER_CURSOR_VISIBLE | RENDER_CURSOR_UNDERLINE, true, true},
+                      ShapeCase{"barWide", RENDER_CURSOR_VISIBLE | RENDER_CURSOR_BAR, true, false},
+                      ShapeCase{"barImeOpen", RENDER_CURSOR_VISIBLE | RENDER_CURSOR_BAR | RENDER_IME_OPEN, false,
+                                false}),
+    [](const ::testing::TestParamInfo<ShapeCase>& p) { return std::string(p.param.name); });
+
+TEST_F(RenderRuns, CursorShapeHiddenOrBlockHasNoMark)
+{
+    putText(2, 0, u"ab");
+    placeCursor(1, 2);
+    for (uint32_t flags : {uint32_t(RENDER_CURSOR_BAR), uint32_t(RENDER_CURSOR_UNDERLINE | RENDER_IME_OPEN),
+                           uint32_t(RENDER_CURSOR_VISIBLE)})
+        for (const auto& run : draw(flags).runs)
+            EXPECT_FALSE(run.cursorMark) << flags;
+}
+
+TEST_F(RenderRuns, BarCursorInASelectionKeepsTheSelectionColours)
+{
+    putText(2, 0, u"abcd");
+    select(2, 0, 2, 4);
+    placeCursor(1, 2);
+    auto runs = draw(RENDER_CURSOR_VISIBLE | RENDER_CURSOR_BAR).onRow(2);
+    ASSERT_GE(runs.size(), 2u);
+    EXPECT_TRUE(runs[1].key & RUN_CURSOR);
+    EXPECT_EQ(runs[1].colours.back, colours.selectColor);
+    EXPECT_TRUE(runs[1].cursorMark);
+    EXPECT_EQ(runs[1].markColour, colours.cursorColor);
+}
+
+TEST_F(RenderRuns, BarCursorOnAWrappedRightHalfStaysInView)
+{
+    put(0, 9, u'\u3042', ATTR_WIDE);
+    put(1, 0, u'\u3042', ATTR_WIDE_RIGHT);
+    placeCursor(0, 1);
+    auto runs = draw(RENDER_CURSOR_VISIBLE | RENDER_CURSOR_BAR).onRow(1);
+    ASSERT_GE(runs.size(), 1u);
+    EXPECT_EQ(runs[0].x, -kW);
+    EXPECT_EQ(runs[0].markLeft, 0);
+    EXPECT_EQ(runs[0].markRight, 2);
+}
+
+TEST(RenderFlags, FollowTheTerminal)
+{
+    Terminal t;
+    EXPECT_EQ(renderFlags(t, false), RENDER_CURSOR_VISIBLE);
+    t.modes |= MODE_REVERSE_VIDEO;
+    t.cursorShape = CursorShape::underline;
+    EXPECT_EQ(renderFlags(t, true),
+              RENDER_IME_OPEN | RENDER_CURSOR_VISIBLE | RENDER_REVERSE_VIDEO | RENDER_CURSOR_UNDERLINE);
+    t.modes &= ~(MODE_CURSOR_VISIBLE | MODE_REVERSE_VIDEO);
+    t.cursorShape = CursorShape::bar;
+    EXPECT_EQ(renderFlags(t, false), RENDER_CURSOR_BAR);
+}
 
 TEST_F(RenderRuns, CursorInColumnZeroOnAWrappedRightHalfStaysThere)
 {
@@ -528,6 +640,31 @@ TEST_F(RenderRuns, RecordReplaysTheRunsOfItsRowsAfterTheScreenChanged)
         select(1, 2, 2, 5);
         placeCursor(3, 2);
     }
+}
+
+TEST_F(RenderRuns, RecordKeepsTheCursorMark)
+{
+    putText(1, 0, u"abc");
+    placeCursor(1, 1);
+    const uint32_t flags = RENDER_CURSOR_VISIBLE | RENDER_CURSOR_BAR;
+    const RecordingSink expected = draw(flags);
+    RunRecord record;
+    buildRuns(screen, RunGeometry{kCellWidth, kCellHeight, 0}, colours, flags, record);
+    RecordingSink replayed;
+    record.replay(replayed);
+    ASSERT_EQ(replayed.runs.size(), expected.runs.size());
+    int marks = 0;
+    for (size_t i = 0; i < expected.runs.size(); ++i) {
+        const DrawnRun &a = replayed.runs[i], &b = expected.runs[i];
+        EXPECT_EQ(a.cursorMark, b.cursorMark) << i;
+        EXPECT_EQ(a.markLeft, b.markLeft) << i;
+        EXPECT_EQ(a.markTop, b.markTop) << i;
+        EXPECT_EQ(a.markRight, b.markRight) << i;
+        EXPECT_EQ(a.markBottom, b.markBottom) << i;
+        EXPECT_EQ(a.markColour, b.markColour) << i;
+        marks += a.cursorMark;
+    }
+    EXPECT_EQ(marks, 1);
 }
 
 TEST_F(RenderRuns, ClearedRecordKeepsNothingAndNoLimit)

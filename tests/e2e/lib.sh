@@ -1,4 +1,5 @@
-# Shared set-up of the end-to-end tests: a fresh Wine prefix and a private Xvfb display.
+# Shared set-up of the end-to-end tests: a fresh Wine prefix and a private Xvfb display (of
+# E2E_SCREEN, WIDTHxHEIGHTxDEPTH, when set).
 # Source it, then call e2e_setup; e2e_cleanup runs on exit.
 set -euo pipefail
 
@@ -13,7 +14,7 @@ e2e_setup() {
   trap e2e_cleanup EXIT
   if [ "${E2E_NO_DISPLAY:-}" != 1 ]; then
     # Xvfb picks a free display itself and writes its number, so that tests may run side by side.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_DIR/display" >"$E2E_DIR/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$E2E_DIR/display" >"$E2E_DIR/xvfb.log" 2>&1 &
     E2E_XVFB=$!
     local i
     for i in $(seq 200); do [ -s "$E2E_DIR/display" ] && break; sleep 0.05; done
@@ -102,6 +103,12 @@ e2e_wait_window() {
     sleep 0.2
   done
   e2e_fail "no vorn window appeared"
+}
+
+# Gives window WID the keyboard focus as a window manager would (Wine's windows need the
+# WM_TAKE_FOCUS message, which xdotool does not send); fails when the focus does not get there.
+e2e_focus() {
+  python3 "$E2E_LIB_DIR/focus.py" "$1"
 }
 
 # Types text and then Return as real key events into the focused window.

@@ -6,6 +6,9 @@ the grid origin come from the cursor block (a cell filled with the cursor colour
   --cursor COL ROW          the cursor block sits on that cell
   --cursor-column COL       the cursor block sits in that column, on any row
   --no-cursor               no cursor block is visible (the view shows older lines)
+  --cursor-shape SHAPE      the cursor is drawn as a block, a bar (a solid column of the cursor
+                            colour at the cell's left) or an underline (a solid line under the
+                            cell); the other checks need a block, whose size is the cell's
   --ink ROW                 the row has text (pixels that are neither background nor cursor)
   --blank ROW               the row has none
   --wide ROW FIRST COUNT    COUNT double-width glyphs from column FIRST: ink in both cells of each
@@ -130,6 +133,7 @@ def main():
     ap.add_argument("--cursor", nargs=2, type=int)
     ap.add_argument("--cursor-column", type=int)
     ap.add_argument("--no-cursor", action="store_true")
+    ap.add_argument("--cursor-shape", choices=["block", "bar", "underline"])
     ap.add_argument("--ink", type=int, action="append", default=[])
     ap.add_argument("--blank", type=int, action="append", default=[])
     ap.add_argument("--wide", nargs=3, type=int, action="append", default=[])
@@ -147,6 +151,19 @@ def main():
         print("no client area of the background colour")
         return 1
     box = cursor_box(img, area)
+    if args.cursor_shape:
+        if not box:
+            print("client area", area, "but no cursor")
+            return 1
+        w, h = box[2] - box[0], box[3] - box[1]
+        solid = count_colour(img, CURSOR, *box) == w * h
+        shape = ("bar" if solid and w * 3 <= h else "underline" if solid and h * 3 <= w
+                 else "block" if w > 3 and h > 3 else "unknown")
+        print(f"client {area} cursor box {box} ({w}x{h}, {'solid' if solid else 'not solid'}): {shape}")
+        if shape != args.cursor_shape:
+            return 1
+        if shape != "block":
+            return 0
     if args.grid:
         ox, oy, cw, ch = args.grid[:4]
     else:

@@ -250,16 +250,27 @@ TEST_P(MouseReport, ReportsButtonsInsideThePage)
 
 INSTANTIATE_TEST_SUITE_P(
     Reports, MouseReport,
-    ::testing::Values(MouseCase{"LeftPress", MODE_MOUSE, 0, 0, 0, true, 0, true, ESC + "[M\x20\x21\x21"},
-                      MouseCase{"LeftRelease", MODE_MOUSE, 0, 0, 0, false, 0, true, ESC + "[M\x23\x21\x21"},
-                      MouseCase{"MiddleCtrl", MODE_MOUSE_X10, 1, 9, 4, true, C, true, ESC + "[M\x31\x2a\x25"},
-                      MouseCase{"RightShiftAlt", MODE_MOUSE, 2, 1, 2, true, S | A, true, ESC + "[M\x2e\x22\x23"},
-                      MouseCase{"Off", 0, 0, 0, 0, true, 0, false, ""},
-                      MouseCase{"OutsideThePage", MODE_MOUSE, 0, 5, 24, true, 0, true, ""},
-                      MouseCase{"NegativeCell", MODE_MOUSE, 0, -1, 0, true, 0, true, ""},
-                      // Coordinates past one byte stay at the last byte value instead of wrapping.
-                      MouseCase{"Column221", MODE_MOUSE, 0, 221, 0, true, 0, true, ESC + "[M\x20\xc3\xbe\x21"},
-                      MouseCase{"Column260", MODE_MOUSE, 0, 260, 0, true, 0, true, ESC + "[M\x20\xc3\xbf\x21"}),
+    ::testing::Values(
+        MouseCase{"LeftPress", MODE_MOUSE, 0, 0, 0, true, 0, true, ESC + "[M\x20\x21\x21"},
+        MouseCase{"LeftRelease", MODE_MOUSE, 0, 0, 0, false, 0, true, ESC + "[M\x23\x21\x21"},
+        MouseCase{"MiddleCtrl", MODE_MOUSE_X10, 1, 9, 4, true, C, true, ESC + "[M\x31\x2a\x25"},
+        MouseCase{"RightShiftAlt", MODE_MOUSE, 2, 1, 2, true, S | A, true, ESC + "[M\x2e\x22\x23"},
+        MouseCase{"Off", 0, 0, 0, 0, true, 0, false, ""},
+        MouseCase{"OutsideThePage", MODE_MOUSE, 0, 5, 24, true, 0, true, ""},
+        MouseCase{"NegativeCell", MODE_MOUSE, 0, -1, 0, true, 0, true, ""},
+        // Coordinates past one byte stay at the last byte value instead of wrapping.
+        MouseCase{"Column221", MODE_MOUSE, 0, 221, 0, true, 0, true, ESC + "[M\x20\xc3\xbe\x21"},
+        MouseCase{"Column260", MODE_MOUSE, 0, 260, 0, true, 0, true, ESC + "[M\x20\xc3\xbf\x21"},
+        // The SGR form: decimal 1-based cells without a limit, M for a press, m for a
+        // release, which names its button.
+        MouseCase{"SgrLeftPress", MODE_MOUSE | MODE_MOUSE_SGR, 0, 0, 0, true, 0, true, ESC + "[<0;1;1M"},
+        MouseCase{"SgrLeftRelease", MODE_MOUSE | MODE_MOUSE_SGR, 0, 0, 0, false, 0, true, ESC + "[<0;1;1m"},
+        MouseCase{"SgrMiddleCtrlRelease", MODE_MOUSE_X10 | MODE_MOUSE_SGR, 1, 9, 4, false, C, true, ESC + "[<17;10;5m"},
+        MouseCase{"SgrRightShiftAlt", MODE_MOUSE | MODE_MOUSE_SGR, 2, 1, 2, true, S | A, true, ESC + "[<14;2;3M"},
+        MouseCase{"SgrColumn240", MODE_MOUSE | MODE_MOUSE_SGR, 0, 239, 0, true, 0, true, ESC + "[<0;240;1M"},
+        MouseCase{"SgrLastCell", MODE_MOUSE | MODE_MOUSE_SGR, 2, 299, 23, false, 0, true, ESC + "[<2;300;24m"},
+        MouseCase{"SgrOutsideThePage", MODE_MOUSE | MODE_MOUSE_SGR, 0, 300, 0, true, 0, true, ""},
+        MouseCase{"SgrWithoutReporting", MODE_MOUSE_SGR, 0, 0, 0, true, 0, false, ""}),
     [](const ::testing::TestParamInfo<MouseCase>& i) { return std::string(i.param.name); });
 
 // In the two-byte encodings some bytes from 0x80 up stand for characters that encode as two
@@ -282,6 +293,89 @@ TEST(MouseReport, CoordinatesAreOneByteInEveryEncoding)
             EXPECT_EQ(bytes, ESC + "[M" + " " + std::string(1, static_cast<char>(x)) + "!")
                 << "encoding " << int(encoding) << " column " << cell;
         }
+    }
+}
+
+TEST(MouseReport, SgrBytesAreTheSameInEveryEncoding)
+{
+    for (uint8_t encoding : {ENC_SJIS, ENC_EUCJP, ENC_UTF8}) {
+        Tty tty;
+        LockGuard g(tty.lock);
+        tty.outputEncoding = encoding;
+        tty.primaryScreen.resize(300, 300);
+        tty.setMode('h', MODE_MOUSE | MODE_MOUSE_SGR);
+        tty.sendMouseReport(0, 239, 254, true, S | C);
+        EXPECT_EQ(queued(tty), ESC + "[<20;240;255M") << "encoding " << int(encoding);
+    }
+}
+
+struct PasteCase {
+    const char* name;
+    uint32_t modes;
+    uint8_t encoding;
+    const char16_t* text;
+    std::string bytes;
+};
+
+void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
+
+class PutPaste : public ::testing::TestWithParam<PasteCase> {};
+
+TEST_P(PutPaste, BracketsThePasteWhenAsked)
+{
+    const PasteCase& c = GetParam();
+    Tty tty;
+    LockGuard g(tty.lock);
+    tty.outputEncoding = c.encoding;
+    tty.setMode('h', c.modes);
+    tty.putPaste(c.text);
+    EXPECT_EQ(queued(tty), c.bytes);
+}
+
+const std::string OPEN = ESC + "[200~", CLOSE = ESC + "[201~";
+
+INSTANTIATE_TEST_SUITE_P(
+    Pastes, PutPaste,
+    ::testing::Values(PasteCase{"plain", 0, ENC_UTF8, u"a\r\nb\n", "a\rb\r"},
+                      PasteCase{"plainKeepsEsc", 0, ENC_UTF8, u"a\x1b[201~b", "a\x1b[201~b"},
+                      PasteCase{"bracketed", MODE_BRACKETED_PASTE, ENC_UTF8, u"echo 1\r\necho 2\n",
+                                OPEN + "echo 1\recho 2\r" + CLOSE},
+                      PasteCase{"escCannotEndTheBracket", MODE_BRACKETED_PASTE, ENC_UTF8, u"a\x1b[201~b\x1b",
+                                OPEN + "a[201~b" + CLOSE},
+                      PasteCase{"loneCrDropped", MODE_BRACKETED_PASTE, ENC_UTF8, u"a\rb", OPEN + "ab" + CLOSE},
+                      PasteCase{"utf8", MODE_BRACKETED_PASTE, ENC_UTF8, u"\u3042", OPEN + "\xe3\x81\x82" + CLOSE},
+                      PasteCase{"shiftJis", MODE_BRACKETED_PASTE, ENC_SJIS, u"\u3042", OPEN + "\x82\xa0" + CLOSE},
+                      PasteCase{"eucJp", MODE_BRACKETED_PASTE, ENC_EUCJP, u"\u3042", OPEN + "\xa4\xa2" + CLOSE},
+                      PasteCase{"emptySendsNothing", MODE_BRACKETED_PASTE, ENC_UTF8, u"", ""},
+                      PasteCase{"nullSendsNothing", MODE_BRACKETED_PASTE, ENC_UTF8, nullptr, ""}),
+    [](const ::testing::TestParamInfo<PasteCase>& i) { return std::string(i.param.name); });
+
+TEST(PutPaste, ResetEndsTheBrackets)
+{
+    Tty tty;
+    LockGuard g(tty.lock);
+    tty.setMode('h', MODE_BRACKETED_PASTE);
+    tty.resetTty(true, true);
+    tty.putPaste(u"x");
+    EXPECT_EQ(queued(tty), "x");
+}
+
+TEST(SendFocus, ReportsOnlyWhenAsked)
+{
+    for (uint8_t encoding : {ENC_SJIS, ENC_EUCJP, ENC_UTF8}) {
+        Tty tty;
+        LockGuard g(tty.lock);
+        tty.outputEncoding = encoding;
+        tty.sendFocus(true);
+        tty.sendFocus(false);
+        EXPECT_EQ(queued(tty), "");
+        tty.setMode('h', MODE_FOCUS_EVENTS);
+        tty.sendFocus(false);
+        tty.sendFocus(true);
+        EXPECT_EQ(queued(tty), ESC + "[O" + ESC + "[I") << "encoding " << int(encoding);
+        tty.setMode('l', MODE_FOCUS_EVENTS);
+        tty.sendFocus(true);
+        EXPECT_EQ(queued(tty), "");
     }
 }
 
