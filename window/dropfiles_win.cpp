@@ -1,5 +1,6 @@
 // What a terminal window does with a drop: dropped file names are typed as shell words, dropped
-// text is pasted. Both are only typed, never executed: no line end is added.
+// text is pasted (between the bracketed-paste marks when the program asked for them). Names are
+// only typed, never executed: no line end is added.
 
 #include "window/winbase.h"
 
@@ -54,7 +55,7 @@ void WinBase::pasteText(const WCHAR* text)
     if (!tty || !text)
         return;
     LockGuard guard(tty->lock);
-    tty->putText(reinterpret_cast<const char16_t*>(text));
+    tty->putPaste(reinterpret_cast<const char16_t*>(text));
 }
 
 } // namespace vorn

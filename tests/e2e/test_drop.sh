@@ -3,7 +3,8 @@
 # does, and Wine hands the drop to the window's OLE drop target. Three files arrive on the
 # command line as three shell words in Windows form (Wine's Z: drive), names that a shell would
 # expand or run arriving unchanged and running nothing; an image is refused; dropped text
-# reaches a running cat as exactly its lines. With swapDropPath the same files arrive as their
+# reaches a running cat as exactly its lines, and at a prompt that asked for bracketed paste
+# dropped command lines wait for Return. With swapDropPath the same files arrive as their
 # POSIX paths (X drags always come with the left button).
 . "$(dirname "$0")/lib.sh"
 E2E_EXE=$1
@@ -56,6 +57,18 @@ sleep 0.5
 cmp "$E2E_DIR/dragged.txt" "$E2E_DIR/cat.txt" ||
   e2e_fail "cat got other text: $(od -c "$E2E_DIR/cat.txt" | head -n 8)"
 echo "dropped text reached cat as exactly its lines"
+
+# The shell's line editor asks for bracketed paste: dropped command lines wait on the command
+# line and run only after Return.
+printf 'echo one >p1.txt\necho two >p2.txt\n' >"$E2E_DIR/commands.txt"
+"$drag" "$E2E_WID" "$cx" "$cy" text "$E2E_DIR/commands.txt" >"$E2E_DIR/drag.out" 2>"$E2E_DIR/drag.err" ||
+  { cat "$E2E_DIR/drag.err" >&2; e2e_fail "the command drop was not taken: $(cat "$E2E_DIR/drag.out")"; }
+sleep 1.5
+[ ! -e "$E2E_DIR/p1.txt" ] && [ ! -e "$E2E_DIR/p2.txt" ] || e2e_fail "dropped lines ran before Return"
+xdotool key Return
+e2e_wait_for 30 test -s "$E2E_DIR/p2.txt" || e2e_fail "the dropped lines did not run after Return"
+[ "$(cat "$E2E_DIR/p1.txt" "$E2E_DIR/p2.txt")" = $'one\ntwo' ] || e2e_fail "the dropped lines ran otherwise"
+echo "dropped command lines waited for Return"
 
 # The POSIX form: Wine's mapping of Z: back to the Unix paths, quoted only where needed.
 e2e_type_line exit

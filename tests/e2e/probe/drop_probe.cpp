@@ -17,6 +17,7 @@
 
 #include "app/app.h"
 #include "core/decoding.h"
+#include "core/terminal.h"
 #include "session/tty.h"
 #include "window/droptarget_win.h"
 #include "window/winbase.h"
@@ -453,6 +454,22 @@ void typedNames(vorn::App& app, ProbeWindow* window, vorn::Tty* tty, const std::
     // Dropped text goes out with CR for LF and without the CR of CR LF.
     window->WinBase::pasteText(L"one\r\ntwo\nthree");
     check(takeTyped(tty) == "one\rtwo\rthree", "pasteText sends LF as CR and drops CR");
+
+    // A program that asked for bracketed paste gets dropped text bracketed, without its ESC;
+    // dropped names are still typed plainly.
+    {
+        vorn::LockGuard guard(tty->lock);
+        tty->setMode('h', vorn::MODE_BRACKETED_PASTE);
+    }
+    window->WinBase::pasteText(L"one\r\ntwo\x1b[201~");
+    check(takeTyped(tty) == "\x1b[200~one\rtwo[201~\x1b[201~", "dropped text is a bracketed paste when asked for");
+    window->WinBase::dropFiles(drop, false);
+    check(takeTyped(tty).rfind("'" + windows + "\\drop dir\\a b.txt' ", 0) == 0,
+          "dropped names are typed, not bracketed");
+    {
+        vorn::LockGuard guard(tty->lock);
+        tty->setMode('l', vorn::MODE_BRACKETED_PASTE);
+    }
 
     // Without a session the drop is ignored.
     vorn::Tty* shown = window->tty;
