@@ -20,10 +20,30 @@ constexpr uint16_t kCmdNewShell = 37632;
 constexpr uint16_t kCmdNewShellWin = 37648;
 constexpr uint16_t kCmdOpenWin = 37664;
 constexpr uint16_t kCmdCloseWin = 37680;
+constexpr uint16_t kCmdInputSjis = 37696;
+constexpr uint16_t kCmdInputEucJp = 37712;
+constexpr uint16_t kCmdInputUtf8 = 37728;
+constexpr uint16_t kCmdOutputSjis = 37744;
+constexpr uint16_t kCmdOutputEucJp = 37760;
+constexpr uint16_t kCmdOutputUtf8 = 37776;
+constexpr uint16_t kCmdScrollTtyOutput = 37792;
+constexpr uint16_t kCmdScrollTtyKeypress = 37808;
+constexpr uint16_t kCmdReverseVideo = 37824;
+constexpr uint16_t kCmdBsAsDel = 37840;
+constexpr uint16_t kCmdCjkWidth = 37856;
+constexpr uint16_t kCmdReset = 37872;
+constexpr uint16_t kCmdChangeWindowStyle = 37888;
+constexpr uint16_t kCmdZOrderNormal = 37904;
+constexpr uint16_t kCmdZOrderTop = 37920;
+constexpr uint16_t kCmdZOrderBottom = 37936;
 constexpr uint16_t kCmdChangeFont0 = 37952;
 constexpr uint16_t kCmdChangeFont1 = 37968;
 constexpr uint16_t kCmdChangeFont2 = 37984;
 constexpr uint16_t kCmdChangeFont3 = 38000;
+constexpr uint16_t kCmdCopy = 38016;
 constexpr uint16_t kCmdPaste = 38032;
+constexpr uint16_t kCmdAbout = 38048;
+// The menu's session list: session i (from 0) has the id kCmdSelectShell + 16 * i.
+constexpr uint16_t kCmdSelectShell = 38064;
 
 } // namespace vorn

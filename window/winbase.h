@@ -103,6 +103,10 @@ public:
     // The keyboard's scroll commands (the ids scrollPageUp .. scrollBottom).
     void scrollByCommand(uint16_t id);
 
+    // Recreates the window for its session with the other kind of frame, keeping the z-order
+    // mode and the maximized state; this object is destroyed on success.
+    bool changeWindowStyle();
+
     HMENU popupHandle = nullptr;
     int32_t posX = 0;
     int32_t posY = 0;

@@ -370,8 +370,4 @@ void WinBase::onInitMenuPopup(HMENU menu, LPARAM lParam)
     buildMenu(menu, i + 2);
 }
 
-// Filled by the menu handlers; a plain window ignores these.
-void WinBase::showPopupMenu(int, int, bool) {}
-void WinBase::buildMenu(HMENU, int) {}
-
 } // namespace vorn

@@ -25,6 +25,8 @@ the grid origin come from the cursor block (a cell filled with the cursor colour
   --where                   print shell assignments of the grid in window pixels instead of
                             checking: E2E_OX, E2E_OY (cell 0,0), E2E_CW, E2E_CH (cell size) and
                             E2E_LEFT, E2E_TOP, E2E_RIGHT, E2E_BOTTOM (the client area)
+  --background RRGGBB       the colour the client area is found by (white unless given; the
+                            default foreground, 000001, under reverse video)
 Exit status 0 when every check holds; a summary goes to standard output either way.
 """
 import argparse
@@ -143,7 +145,11 @@ def main():
     ap.add_argument("--border", type=int, default=1)
     ap.add_argument("--grid", nargs=8, type=int)
     ap.add_argument("--where", action="store_true")
+    ap.add_argument("--background")
     args = ap.parse_args()
+    if args.background:
+        global BACKGROUND
+        BACKGROUND = rgb(args.background)
 
     img = Image(args.png)
     area = tuple(args.grid[4:]) if args.grid else client_area(img)
