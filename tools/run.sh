@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds vorn and starts it under wine64 on the user's X display.
 # Extra arguments go to vorn (for example: -e vim).
+# Files dragged from an X file manager arrive as POSIX paths (-swapDropPath true): Wine reports
+# such drags as left-button ones, so the right-button swap cannot be had from them.
 # Without a usable display it runs vorn on a private Xvfb instead, types a short demonstration
 # into it (a coloured listing, Japanese text in each encoding, a full-screen program) and saves
 # screenshots, whose paths it prints.
@@ -15,7 +17,7 @@ exe="$top/build/wine/vorn.exe"
 
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   bash "$top/tools/wineprefix.sh"
-  exec "$exe" "$@"
+  exec "$exe" -swapDropPath true "$@"
 fi
 
 echo "no X display: running the demonstration on a private Xvfb" >&2

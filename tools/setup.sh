@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config python3
   wine64 wine64-tools libwine-dev
   libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool xclip x11-utils x11-apps x11-common imagemagick
+  xvfb xdotool xclip x11-utils x11-apps x11-common imagemagick libx11-dev
   fonts-ipafont-gothic fonts-liberation
   clang-14 libclang-rt-14-dev libvterm-dev
   xterm stterm vim

@@ -6,6 +6,7 @@
 #include "core/fontset.h"
 #include "core/render.h"
 #include "session/tty.h"
+#include "window/droptarget_win.h"
 #include "window/geometry.h"
 #include "window/messageargs.h"
 #include "window/windowhost.h"
@@ -272,6 +273,7 @@ void WinBase::onCreate(const CREATESTRUCTW* cs)
         }
     }
     updateImeFont();
+    registerDropTarget(*this);
 }
 
 void WinBase::onPaint()
@@ -367,9 +369,5 @@ void WinBase::onInitMenuPopup(HMENU menu, LPARAM lParam)
         DeleteMenu(menu, static_cast<UINT>(i + 2), MF_BYPOSITION);
     buildMenu(menu, i + 2);
 }
-
-// Filled by the drag-and-drop handlers; a plain window ignores these.
-void WinBase::pasteText(const WCHAR*) {}
-void WinBase::dropFiles(HDROP, bool) {}
 
 } // namespace vorn
