@@ -5,7 +5,6 @@
 #include "frame/skinwindow.h"
 
 #include <algorithm>
-#include <new>
 
 #include "config/options.h"
 #include "core/fontset.h"
@@ -67,14 +66,7 @@ SkinWindow::~SkinWindow() = default;
 
 SkinWindow* SkinWindow::create(WindowHost* owner, Tty* shown, uint32_t fontIndex, int x, int y, bool first)
 {
-    SkinWindow* window = new (std::nothrow) SkinWindow(owner);
-    if (!window)
-        return nullptr;
-    if (!window->createWindowFor(shown, fontIndex, x, y, first)) {
-        delete window;
-        return nullptr;
-    }
-    return window;
+    return createFrame<SkinWindow>(owner, shown, fontIndex, x, y, first);
 }
 
 SkinFrame SkinWindow::frameState() const

@@ -4,8 +4,6 @@
 #endif
 #include "frame/window.h"
 
-#include <new>
-
 #include "core/colours.h"
 #include "frame/window_background.h"
 #include "session/tty.h"
@@ -75,14 +73,7 @@ void Window::freeSurface()
 
 Window* Window::create(WindowHost* owner, Tty* shown, uint32_t fontIndex, int x, int y, bool first)
 {
-    Window* window = new (std::nothrow) Window(owner);
-    if (!window)
-        return nullptr;
-    if (!window->createWindowFor(shown, fontIndex, x, y, first)) {
-        delete window;
-        return nullptr;
-    }
-    return window;
+    return createFrame<Window>(owner, shown, fontIndex, x, y, first);
 }
 
 void Window::onPaint()

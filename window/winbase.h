@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "core/render.h"
@@ -89,6 +90,17 @@ public:
     // Makes the Win32 window for tty (x, y: screen pixels or CW_USEDEFAULT). False when tty is
     // null or the window cannot be made; the creator then deletes the object.
     bool createWindowFor(Tty* shown, uint32_t index, int x, int y, bool first);
+    // A new window of frame F for tty, made by createWindowFor; null when either step fails.
+    template <class F>
+    static F* createFrame(WindowHost* owner, Tty* shown, uint32_t index, int x, int y, bool first)
+    {
+        F* window = new (std::nothrow) F(owner);
+        if (window && !window->createWindowFor(shown, index, x, y, first)) {
+            delete window;
+            return nullptr;
+        }
+        return window;
+    }
     // Shows another session; null destroys the window.
     void attachTty(Tty* shown);
 

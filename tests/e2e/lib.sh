@@ -146,6 +146,18 @@ e2e_wait_screen() {
   done
 }
 
+# Prints the id of the open menu (the popup or the window menu): a visible window without a name
+# other than the display's root.
+e2e_open_menu() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
+    local WIDTH=0 HEIGHT=0 X Y WINDOW SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    [ "$WIDTH" -lt 1280 ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
 # Measures the cell grid on a screenshot that shows the cursor: sets E2E_OX, E2E_OY (top-left
 # pixel of cell 0,0), E2E_CW, E2E_CH (cell size) and E2E_LEFT, E2E_TOP, E2E_RIGHT, E2E_BOTTOM (the
 # client area), all in pixels of the window.

@@ -13,15 +13,7 @@ e2e_type_line "echo alpha beta gamma"
 e2e_wait_screen copy-text 60 --cursor 2 2 --ink 1 || e2e_fail "the text was not shown"
 e2e_measure_grid copy-text
 
-popup() {
-  local id
-  for id in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
-    local WIDTH=0 HEIGHT=0 X Y WINDOW SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    [ "$WIDTH" -lt 1280 ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
+popup() { e2e_open_menu; }
 has_popup() { [ -n "$(popup)" ]; }
 
 # A drag over "alpha" selects and copies it; the selection is anchored at column 0.

@@ -42,15 +42,7 @@ kill -0 "$E2E_VORN" 2>/dev/null || e2e_fail "the program ended with the dialog"
 
 # The window menu: a visible window without a name, as the popup menu. Its key has no modifier:
 # Wine's keyboard menu does not open while Ctrl is held.
-sysmenu() {
-  local id
-  for id in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
-    local WIDTH=0 HEIGHT=0 X Y WINDOW SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    [ "$WIDTH" -lt 1280 ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
+sysmenu() { e2e_open_menu; }
 has_sysmenu() { [ -n "$(sysmenu)" ]; }
 open_sysmenu() {
   xdotool windowfocus --sync "$E2E_WID" >/dev/null 2>&1 || true

@@ -14,15 +14,7 @@ e2e_wait_prompt popup-first
 caption() { xdotool getwindowname "$E2E_WID" 2>/dev/null; }
 caption_is() { [ "$(caption)" = "$1" ]; }
 # The popup: a visible window without a name, other than the display's root.
-popup() {
-  local id
-  for id in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
-    local WIDTH=0 HEIGHT=0 X Y WINDOW SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    [ "$WIDTH" -lt 1280 ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
+popup() { e2e_open_menu; }
 has_popup() { [ -n "$(popup)" ]; }
 # Checks the open popup's items by the colour of their text (see menushot.py).
 popup_items() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "check.h"
 #include "app/app.h"
 #include "core/decoding.h"
 #include "session/tty.h"
@@ -16,15 +17,8 @@
 
 namespace {
 
-int failures = 0;
-
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "FAIL: %s\n", what);
-        ++failures;
-    }
-}
+using probe::check;
+using probe::failures;
 
 vorn::Tty* makeSession(vorn::App& app, const char16_t* title)
 {

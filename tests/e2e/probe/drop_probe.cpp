@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "check.h"
 #include "app/app.h"
 #include "core/decoding.h"
 #include "core/terminal.h"
@@ -24,17 +25,11 @@
 
 namespace {
 
-int failures = 0;
 // Set by the window as it is destroyed, after which the object is gone.
 bool revokedAtNcDestroy = false;
 
-void check(bool ok, const std::string& what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "FAIL: %s\n", what.c_str());
-        ++failures;
-    }
-}
+using probe::check;
+using probe::failures;
 
 std::string utf8(const std::u16string& s)
 {

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "check.h"
 #include "app/app.h"
 #include "frame/skinwindow.h"
 #include "session/tty.h"
@@ -15,15 +16,8 @@
 
 namespace {
 
-int failures = 0;
-
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "FAIL: %s\n", what);
-        ++failures;
-    }
-}
+using probe::check;
+using probe::failures;
 
 void pump()
 {

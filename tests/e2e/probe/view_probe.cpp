@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "check.h"
 #include "app/app.h"
 #include "session/tty.h"
 #include "window/commands.h"
@@ -20,15 +21,8 @@
 
 namespace {
 
-int failures = 0;
-
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "FAIL: %s\n", what);
-        ++failures;
-    }
-}
+using probe::check;
+using probe::failures;
 
 void note(const char* what, long a, long b) { std::fprintf(stderr, "  (%s: %ld, %ld)\n", what, a, b); }
 

@@ -8,21 +8,15 @@
 #include <cstdio>
 #include <string>
 
+#include "check.h"
 #include "app/app.h"
 #include "session/tty.h"
 #include "window/winbase.h"
 
 namespace {
 
-int failures = 0;
-
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "FAIL: %s\n", what);
-        ++failures;
-    }
-}
+using probe::check;
+using probe::failures;
 
 class ProbeWindow : public vorn::WinBase {
 public:
