@@ -156,7 +156,7 @@ const DamageCase kDamageCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Operations, ScreenDamage, ::testing::ValuesIn(kDamageCases),
-                         [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<DamageCase>& each) { return each.param.name; });
 
 TEST(ScreenDamage, ANewScreenIsWhollyChanged)
 {
