@@ -82,38 +82,49 @@ private:
     RunColours colours_;
 };
 
+// Leaves out of sink's runs those wholly above or below dc's clip box.
+template <class Sink>
+void limitToClip(HDC dc, Sink& sink)
+{
+    RECT box;
+    if (GetClipBox(dc, &box) != ERROR)
+        sink.limitRows(box.top, box.bottom);
+}
+
+// Draws into dc the runs that fill hands to the sink it is given; the font in place before the
+// call is put back at the end.
+template <class Fill>
+void drawRuns(HDC dc, const FontSet& fontSet, const ColourSet& colourSet, uint32_t flags, Fill fill)
+{
+    HGDIOBJ previous = SelectObject(dc, static_cast<HFONT>(fontSet.normalFont));
+    GdiRunSink sink(dc, fontSet, chooseRunColors(colourSet, 0, 0, 0, flags));
+    fill(sink);
+    SelectObject(dc, previous);
+}
+
 } // namespace
 
 void drawScreen(void* dc, const Screen& screen, const FontSet& fontSet, const ColourSet& colourSet, int32_t lineSpace,
                 uint32_t flags)
 {
     HDC context = static_cast<HDC>(dc);
-    HGDIOBJ previous = SelectObject(context, static_cast<HFONT>(fontSet.normalFont));
-    GdiRunSink sink(context, fontSet, chooseRunColors(colourSet, 0, 0, 0, flags));
-    RECT box;
-    if (GetClipBox(context, &box) != ERROR)
-        sink.limitRows(box.top, box.bottom);
-    buildRuns(screen, RunGeometry{fontSet.cellWidth, fontSet.cellHeight, lineSpace}, colourSet, flags, sink);
-    SelectObject(context, previous);
+    drawRuns(context, fontSet, colourSet, flags, [&](GdiRunSink& sink) {
+        limitToClip(context, sink);
+        buildRuns(screen, RunGeometry{fontSet.cellWidth, fontSet.cellHeight, lineSpace}, colourSet, flags, sink);
+    });
 }
 
 void recordScreen(void* dc, const Screen& screen, const FontSet& fontSet, const ColourSet& colourSet, int32_t lineSpace,
                   uint32_t flags, RunRecord& record)
 {
     record.clear();
-    RECT box;
-    if (GetClipBox(static_cast<HDC>(dc), &box) != ERROR)
-        record.limitRows(box.top, box.bottom);
+    limitToClip(static_cast<HDC>(dc), record);
     buildRuns(screen, RunGeometry{fontSet.cellWidth, fontSet.cellHeight, lineSpace}, colourSet, flags, record);
 }
 
 void drawRecord(void* dc, const RunRecord& record, const FontSet& fontSet, const ColourSet& colourSet, uint32_t flags)
 {
-    HDC context = static_cast<HDC>(dc);
-    HGDIOBJ previous = SelectObject(context, static_cast<HFONT>(fontSet.normalFont));
-    GdiRunSink sink(context, fontSet, chooseRunColors(colourSet, 0, 0, 0, flags));
-    record.replay(sink);
-    SelectObject(context, previous);
+    drawRuns(static_cast<HDC>(dc), fontSet, colourSet, flags, [&](GdiRunSink& sink) { record.replay(sink); });
 }
 
 } // namespace vorn

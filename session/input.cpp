@@ -79,6 +79,17 @@ unsigned char withCtrl(unsigned char c)
 
 } // namespace
 
+// Text as typed: CR LF and LF both go as CR (lone CRs are dropped); without escapes, ESC is
+// dropped too, so pasted text cannot end a bracketed paste early.
+void Tty::queueText(const char16_t* text, bool withoutEscapes)
+{
+    for (; *text; ++text) {
+        if (*text == 13 || (withoutEscapes && *text == 27))
+            continue;
+        encodeChar(*text == 10 ? char16_t(13) : *text, outputEncoding, writeQueue);
+    }
+}
+
 void Tty::putChar(char16_t u)
 {
     encodeChar(u, outputEncoding, writeQueue);
@@ -89,11 +100,7 @@ void Tty::putText(const char16_t* text)
 {
     if (!text)
         return;
-    for (; *text; ++text) {
-        if (*text == 13)
-            continue;
-        encodeChar(*text == 10 ? char16_t(13) : *text, outputEncoding, writeQueue);
-    }
+    queueText(text, false);
     wakeReader();
 }
 
@@ -106,11 +113,7 @@ void Tty::putPaste(const char16_t* text)
         return;
     }
     sendFormatted("\x1b[200~");
-    for (; *text; ++text) {
-        if (*text == 13 || *text == 27)
-            continue;
-        encodeChar(*text == 10 ? char16_t(13) : *text, outputEncoding, writeQueue);
-    }
+    queueText(text, true);
     sendFormatted("\x1b[201~");
 }
 

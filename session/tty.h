@@ -79,6 +79,7 @@ struct Tty : Terminal {
 private:
     void postBits(Notifier* to, uint8_t bits);
     void wakeReader();
+    void queueText(const char16_t* text, bool withoutEscapes);
     bool scrollToBottom();
 
     Event* wakeEvent_ = nullptr; // ends the reader's wait early when bytes are queued
