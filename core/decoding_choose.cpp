@@ -1,12 +1,10 @@
 #include "core/decoding.h"
 
-#include "core/decoding_ascii.h"
+#include "core/decoding_scan.h"
 
 namespace vorn {
 
 namespace {
-
-bool isContinuation(unsigned b) { return (b & 0xC0) == 0x80; }
 
 // Whether the bytes contain anything that cannot be EUC-JP. Only the presence of an error
 // matters to the choice, so the scan stops at the first one.
@@ -45,6 +43,15 @@ int utf8Score(const unsigned char* p, size_t n)
         if (b < 0x80) {
             i = skipAscii(p, i, n);
         } else if (b >= 0xE0 && b <= 0xEF) {
+            // Well-formed three-byte characters in a row, as Japanese text is: one test each.
+            size_t run = i;
+            while (n - run >= 3 && isThreeByteChar(p + run))
+                run += 3;
+            if (run > i) {
+                score += int((run - i) / 3);
+                i = run;
+                continue;
+            }
             if (i + 1 == n)
                 break;
             if (!isContinuation(p[i + 1])) {

@@ -6,7 +6,7 @@
 
 #include "core/codetables.h"
 #include "core/decoding.h"
-#include "core/decoding_ascii.h"
+#include "core/decoding_scan.h"
 
 namespace vorn {
 

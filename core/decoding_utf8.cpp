@@ -1,13 +1,11 @@
 #include "core/decoding.h"
 
 #include "core/codetables.h"
-#include "core/decoding_ascii.h"
+#include "core/decoding_scan.h"
 
 namespace vorn {
 
 namespace {
-
-bool isContinuation(unsigned b) { return (b & 0xC0) == 0x80; }
 
 // The composed form of base followed by the combining mark, or 0.
 char16_t compose(char16_t base, char16_t mark)
@@ -50,19 +48,22 @@ void decodeUtf8(ByteQueue& bytes, CodeQueue& out)
             // shows the sequence is broken: then the following byte is shown now, not held back.
             if (i + 2 == n && isContinuation(p[i + 1]))
                 break;
-            if (i + 2 < n && isContinuation(p[i + 1]) && isContinuation(p[i + 2])) {
-                char16_t u = char16_t(((b & 0x0Fu) << 12) | ((p[i + 1] & 0x3Fu) << 6) | (p[i + 2] & 0x3Fu));
-                i += 3;
-                if (u == 0xFEFF || u == 0xFFFE)
-                    continue; // byte order marks carry nothing; composition state survives them
-                char16_t composed = remembered ? compose(remembered, u) : 0;
-                if (composed) {
-                    d[-1] = composed;
-                    remembered = 0;
-                } else {
-                    *d++ = u;
-                    remembered = u;
-                }
+            if (i + 2 < n && isThreeByteChar(p + i)) {
+                // Three-byte characters in a row, as Japanese text is.
+                do {
+                    char16_t u = char16_t(((p[i] & 0x0Fu) << 12) | ((p[i + 1] & 0x3Fu) << 6) | (p[i + 2] & 0x3Fu));
+                    i += 3;
+                    if (u >= 0xFEFF && (u == 0xFEFF || u == 0xFFFE))
+                        continue; // byte order marks carry nothing; composition state survives them
+                    char16_t composed = remembered && (u == 0x3099 || u == 0x309A) ? compose(remembered, u) : 0;
+                    if (composed) {
+                        d[-1] = composed;
+                        remembered = 0;
+                    } else {
+                        *d++ = u;
+                        remembered = u;
+                    }
+                } while (n - i >= 3 && isThreeByteChar(p + i));
                 continue;
             }
         } else if (b >= 0xC0 && b <= 0xDF) {

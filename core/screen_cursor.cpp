@@ -4,6 +4,7 @@
 
 #include "core/decoding.h"
 #include "core/screen.h"
+#include "core/width.h"
 
 namespace vorn {
 
@@ -76,6 +77,7 @@ size_t Screen::writeRun(const char16_t* text, size_t n, bool cjkWidth)
             continue;
         }
         markRow(curY);
+        const WidthSet& wide = cjkWidth ? cjkWideChars : wideChars;
         const Cell pen{0, curAttr, curFg, curBg};
         Cell* cells = curLine->cells.data();
         const uint32_t last = pageW - 1;
@@ -84,7 +86,7 @@ size_t Screen::writeRun(const char16_t* text, size_t n, bool cjkWidth)
             const char16_t c = text[pos];
             if (c < 0x20)
                 break;
-            if (c >= 0x7F && isWide(c, cjkWidth)) {
+            if (c >= 0x7F && wide.contains(c)) {
                 if (x == last)
                     break; // the halves go to two lines: writeChar's business
                 cells[x] = Cell{c, uint16_t(pen.attr | ATTR_WIDE), pen.fg, pen.bg};

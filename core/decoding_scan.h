@@ -1,0 +1,74 @@
+#pragma once
+// Byte scans shared by the decoders and the decoder choice: the ASCII stretches that make up most
+// terminal output, passed over sixteen bytes at a time, and the tests for UTF-8 sequences.
+// Internal to the decoding files.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace vorn {
+
+inline bool isContinuation(unsigned b) { return (b & 0xC0) == 0x80; }
+
+// Whether the three bytes at p are a lead 0xE0-0xEF and two continuation bytes.
+inline bool isThreeByteChar(const unsigned char* p)
+{
+    uint32_t word = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
+    return (word & 0xC0C0F0u) == 0x8080E0u;
+}
+
+// Index of the first byte from i on that is 0x80 or above, n when there is none.
+inline size_t skipAscii(const unsigned char* p, size_t i, size_t n)
+{
+#ifdef __SSE2__
+    while (n - i >= 16) {
+        int high = _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+        if (high)
+            return i + size_t(__builtin_ctz(unsigned(high)));
+        i += 16;
+    }
+#else
+    while (n - i >= 8) {
+        uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if (word & 0x8080808080808080ull)
+            break;
+        i += 8;
+    }
+#endif
+    while (i < n && p[i] < 0x80)
+        ++i;
+    return i;
+}
+
+// Copies the ASCII bytes from i on as code units to d, advancing both past them.
+inline void copyAscii(const unsigned char* p, size_t& i, size_t n, char16_t*& d)
+{
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    while (n - i >= 16) {
+        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        int high = _mm_movemask_epi8(bytes);
+        // Widened whole even when a high byte is among them: only the ASCII ones count.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8), _mm_unpackhi_epi8(bytes, zero));
+        if (high) {
+            size_t ascii = size_t(__builtin_ctz(unsigned(high)));
+            i += ascii;
+            d += ascii;
+            return;
+        }
+        i += 16;
+        d += 16;
+    }
+#endif
+    while (i < n && p[i] < 0x80)
+        *d++ = char16_t(p[i++]);
+}
+
+} // namespace vorn
