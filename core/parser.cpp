@@ -151,7 +151,14 @@ void feedParser(Terminal& t)
             continue;
         }
         size_t start = pos;
-        if (dispatchItem(t, pos) == ParseResult::incomplete) {
+        ParseResult result;
+        if (q[pos] == 0x1B && pos + 1 < n && q[pos + 1] == '[' && !(t.modes & MODE_VT52)) {
+            pos += 2; // control sequences, the commonest items after text, straight to their reader
+            result = dispatchCsi(t, pos);
+        } else {
+            result = dispatchItem(t, pos);
+        }
+        if (result == ParseResult::incomplete) {
             pos = start;
             // Kept any longer, an item that never ends would hold back all later output and be
             // read again from its start on every batch.

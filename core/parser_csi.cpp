@@ -78,12 +78,12 @@ ParseResult dispatchCsi(Terminal& t, size_t& pos)
     }
     ++pos; // the final, whatever it is
 
-    if (intermediate == ' ' && u == 'q' && !marker && !foreign && !joined) {
-        setCursorShape(t, params);
+    if (u == 'm' && !intermediate && !foreign && !marker) { // SGR, by far the commonest
+        applySgr(*t.currentScreen, params, joined ? &t.csiJoined : nullptr);
         return ParseResult::complete;
     }
-    if (joined && u == 'm' && !intermediate && !foreign && !marker) {
-        applySgr(*t.currentScreen, params, &t.csiJoined);
+    if (intermediate == ' ' && u == 'q' && !marker && !foreign && !joined) {
+        setCursorShape(t, params);
         return ParseResult::complete;
     }
     // Sequences of other terminals' vocabularies are consumed whole and do nothing here.

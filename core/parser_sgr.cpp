@@ -1,6 +1,8 @@
 // SGR: attributes, the 16 and 256 colour palette indices of the screen's written cells, and
 // direct colours, which take the nearest palette entry.
 
+#include <array>
+
 #include "core/colours.h"
 #include "core/parser.h"
 
@@ -9,6 +11,30 @@ namespace vorn {
 namespace {
 
 constexpr uint16_t kAttrBits = 0xFFC0; // keeps everything but the six attribute bits
+
+// What the parameters 0 to 107 that are no colour do to the attribute bits; most do nothing.
+struct AttrChange {
+    uint16_t clear, set;
+};
+
+constexpr std::array<AttrChange, 108> makeAttrChanges()
+{
+    std::array<AttrChange, 108> table{};
+    table[0] = {uint16_t(~kAttrBits), 0};
+    table[1] = {0, ATTR_BOLD};
+    table[4] = {0, ATTR_UNDERLINE};
+    table[5] = {0, ATTR_BLINK};
+    table[7] = {0, ATTR_REVERSE};
+    table[22] = {ATTR_BOLD, 0};
+    table[24] = {ATTR_UNDERLINE, 0};
+    table[25] = {ATTR_BLINK, 0};
+    table[27] = {ATTR_REVERSE, 0};
+    table[39] = {ATTR_FG, 0};
+    table[49] = {ATTR_BG, 0};
+    return table;
+}
+
+constexpr std::array<AttrChange, 108> kAttrChanges = makeAttrChanges();
 
 bool isByte(int32_t v) { return v >= 0 && v <= 255; }
 
@@ -92,43 +118,8 @@ void applySgr(Screen& s, const std::vector<int32_t>& params, const std::vector<u
                 setColour(s, v, index);
             i += use;
         } else {
-            switch (v) {
-            case 0:
-                s.curAttr &= kAttrBits;
-                break;
-            case 1:
-                s.curAttr |= ATTR_BOLD;
-                break;
-            case 4:
-                s.curAttr |= ATTR_UNDERLINE;
-                break;
-            case 5:
-                s.curAttr |= ATTR_BLINK;
-                break;
-            case 7:
-                s.curAttr |= ATTR_REVERSE;
-                break;
-            case 22:
-                s.curAttr &= uint16_t(~ATTR_BOLD);
-                break;
-            case 24:
-                s.curAttr &= uint16_t(~ATTR_UNDERLINE);
-                break;
-            case 25:
-                s.curAttr &= uint16_t(~ATTR_BLINK);
-                break;
-            case 27:
-                s.curAttr &= uint16_t(~ATTR_REVERSE);
-                break;
-            case 39:
-                s.curAttr &= uint16_t(~ATTR_FG);
-                break;
-            case 49:
-                s.curAttr &= uint16_t(~ATTR_BG);
-                break;
-            default:
-                break;
-            }
+            const AttrChange& change = kAttrChanges[v];
+            s.curAttr = uint16_t((s.curAttr & ~change.clear) | change.set);
         }
     }
 }
