@@ -18,13 +18,14 @@ ParseResult dispatchCsi(Terminal& t, size_t& pos)
 {
     const char16_t* q = t.decodedQueue.data();
     size_t n = t.decodedQueue.size();
-    if (pos >= n)
+    size_t i = pos; // kept in a register while the parameters are read
+    if (i >= n)
         return ParseResult::incomplete;
     char16_t marker = 0;
-    char16_t u = q[pos];
+    char16_t u = q[i];
     if (u == '<' || u == '=' || u == '>' || u == '?') {
         marker = u;
-        ++pos;
+        ++i;
     }
 
     std::vector<int32_t>& params = t.csiParams;
@@ -33,10 +34,10 @@ ParseResult dispatchCsi(Terminal& t, size_t& pos)
     bool digits = false;
     bool joined = false;  // some parameter has ":" sub-parameters: csiJoined is kept alongside
     bool foreign = false; // a parameter byte other than digits, ";" and ":" ("<" ... "?")
-    for (;; ++pos) {
-        if (pos >= n)
+    for (;; ++i) {
+        if (i >= n)
             return ParseResult::incomplete;
-        u = q[pos];
+        u = q[i];
         if (u >= '0' && u <= '9') {
             value = value * 10u + uint32_t(u - '0');
             digits = true;
@@ -72,11 +73,11 @@ ParseResult dispatchCsi(Terminal& t, size_t& pos)
     char16_t intermediate = 0; // the only one; 0xFFFF for two or more
     while (u >= 0x20 && u <= 0x3F) {
         intermediate = intermediate ? char16_t(0xFFFF) : u;
-        if (++pos >= n)
+        if (++i >= n)
             return ParseResult::incomplete;
-        u = q[pos];
+        u = q[i];
     }
-    ++pos; // the final, whatever it is
+    pos = i + 1; // past the final, whatever it is
 
     if (u == 'm' && !intermediate && !foreign && !marker) { // SGR, by far the commonest
         applySgr(*t.currentScreen, params, joined ? &t.csiJoined : nullptr);

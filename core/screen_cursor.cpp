@@ -82,6 +82,13 @@ size_t Screen::writeRun(const char16_t* text, size_t n, bool cjkWidth)
         Cell* cells = curLine->cells.data();
         const uint32_t last = pageW - 1;
         uint32_t x = curX;
+        // Printable ASCII short of the last column needs no test but its own.
+        const size_t plainEnd = pos + std::min<size_t>(n - pos, last - x);
+        for (; pos < plainEnd && uint16_t(text[pos] - 0x20) < 0x5F; ++pos, ++x) {
+            Cell cell = pen;
+            cell.ch = text[pos];
+            cells[x] = cell;
+        }
         for (; pos < n; ++pos) {
             const char16_t c = text[pos];
             if (c < 0x20)
