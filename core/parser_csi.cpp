@@ -38,10 +38,16 @@ ParseResult dispatchCsi(Terminal& t, size_t& pos)
         if (i >= n)
             return ParseResult::incomplete;
         u = q[i];
-        if (u >= '0' && u <= '9') {
-            value = value * 10u + uint32_t(u - '0');
+        if (uint16_t(u - '0') <= 9) {
+            do {
+                value = value * 10u + uint32_t(u - '0');
+                if (++i >= n)
+                    return ParseResult::incomplete;
+                u = q[i];
+            } while (uint16_t(u - '0') <= 9);
             digits = true;
-        } else if (u == ';') {
+        }
+        if (u == ';') {
             params.push_back(toSigned(value));
             if (joined)
                 t.csiJoined.push_back(0);
