@@ -4,6 +4,7 @@
 // view starts at list index pageTop. Every operation below clamps what it is given and never fails.
 // The caller holds the session's lock.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -142,8 +143,15 @@ struct Screen {
     void writePrintable(char16_t ch, bool cjkWidth);
     // Writes the printable characters (0x20 and above) at the front of text as writePrintable would
     // one by one, up to the first control character or n, and returns how many it took. Cells that
-    // need nothing but storing and advancing are stored directly.
-    size_t writeRun(const char16_t* text, size_t n, bool cjkWidth);
+    // need nothing but storing and advancing are stored directly. The parser's text path: the
+    // commonest case, a stretch of ASCII within the line, is inline.
+    size_t writeRun(const char16_t* text, size_t n, bool cjkWidth)
+    {
+        size_t plain = writePlainAscii(text, n);
+        if (plain == n || text[plain] < 0x20)
+            return plain;
+        return plain + writeMixedRun(text + plain, n - plain, cjkWidth);
+    }
     void setCol(uint32_t x);
     void moveCol(int32_t n);
     void setRow(uint32_t y);
@@ -189,6 +197,31 @@ private:
     void linkBefore(Line* line, Line* before); // before null: at the end
     void addBottomLine();
     void blankLine(Line* line); // pageW blank cells
+
+    // writeRun's two halves. writePlainAscii stores the printable ASCII (0x20-0x7E) at the front of
+    // text that lands short of the last column, when no wrap is pending, insert mode is off, no
+    // selection is to be touched and the Line is as wide as the page; it returns how many it stored
+    // (0 when any of that does not hold). writeMixedRun takes any printable characters.
+    size_t writePlainAscii(const char16_t* text, size_t n)
+    {
+        if (wrapPending || insertMode || sel_topLine || curLine->cells.size() < pageW)
+            return 0;
+        const Cell pen{0, curAttr, curFg, curBg}; // a copy: the stores below may alias the Screen
+        const char16_t* const end = text + std::min<size_t>(n, pageW - 1 - curX);
+        const char16_t* from = text;
+        for (Cell* to = curLine->cells.data() + curX; from < end && uint16_t(*from - 0x20) < 0x5F; ++to) {
+            Cell cell = pen;
+            cell.ch = *from++;
+            *to = cell;
+        }
+        size_t count = size_t(from - text);
+        if (count) {
+            markRow(curY);
+            curX += uint32_t(count);
+        }
+        return count;
+    }
+    size_t writeMixedRun(const char16_t* text, size_t n, bool cjkWidth);
     void fitLine(Line* line, uint32_t w);
 
     std::vector<Line*> spare_;

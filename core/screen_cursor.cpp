@@ -66,7 +66,7 @@ void Screen::writePrintable(char16_t ch, bool cjkWidth)
     }
 }
 
-size_t Screen::writeRun(const char16_t* text, size_t n, bool cjkWidth)
+size_t Screen::writeMixedRun(const char16_t* text, size_t n, bool cjkWidth)
 {
     size_t pos = 0;
     while (pos < n && text[pos] >= 0x20) {
@@ -82,17 +82,6 @@ size_t Screen::writeRun(const char16_t* text, size_t n, bool cjkWidth)
         Cell* cells = curLine->cells.data();
         const uint32_t last = pageW - 1;
         uint32_t x = curX;
-        // Printable ASCII short of the last column needs no test but its own.
-        const char16_t* const plainBegin = text + pos;
-        const char16_t* const plainEnd = plainBegin + std::min<size_t>(n - pos, last - x);
-        const char16_t* from = plainBegin;
-        for (Cell* to = cells + x; from < plainEnd && uint16_t(*from - 0x20) < 0x5F; ++to) {
-            Cell cell = pen;
-            cell.ch = *from++;
-            *to = cell;
-        }
-        pos += size_t(from - plainBegin);
-        x += uint32_t(from - plainBegin);
         for (; pos < n; ++pos) {
             const char16_t c = text[pos];
             if (c < 0x20)
