@@ -12,29 +12,38 @@ namespace {
 
 constexpr uint16_t kAttrBits = 0xFFC0; // keeps everything but the six attribute bits
 
-// What the parameters 0 to 107 that are no colour do to the attribute bits; most do nothing.
-struct AttrChange {
+// What each of the parameters 0 to 107 does, except 38 and 48 (which read the parameters after
+// them): clear and then set attribute bits, and with ATTR_FG or ATTR_BG in set also take a
+// palette index. Most values do nothing.
+struct SgrEffect {
     uint16_t clear, set;
+    uint8_t index;
 };
 
-constexpr std::array<AttrChange, 108> makeAttrChanges()
+constexpr std::array<SgrEffect, 108> makeSgrEffects()
 {
-    std::array<AttrChange, 108> table{};
-    table[0] = {uint16_t(~kAttrBits), 0};
-    table[1] = {0, ATTR_BOLD};
-    table[4] = {0, ATTR_UNDERLINE};
-    table[5] = {0, ATTR_BLINK};
-    table[7] = {0, ATTR_REVERSE};
-    table[22] = {ATTR_BOLD, 0};
-    table[24] = {ATTR_UNDERLINE, 0};
-    table[25] = {ATTR_BLINK, 0};
-    table[27] = {ATTR_REVERSE, 0};
-    table[39] = {ATTR_FG, 0};
-    table[49] = {ATTR_BG, 0};
+    std::array<SgrEffect, 108> table{};
+    table[0] = {uint16_t(~kAttrBits), 0, 0};
+    table[1] = {0, ATTR_BOLD, 0};
+    table[4] = {0, ATTR_UNDERLINE, 0};
+    table[5] = {0, ATTR_BLINK, 0};
+    table[7] = {0, ATTR_REVERSE, 0};
+    table[22] = {ATTR_BOLD, 0, 0};
+    table[24] = {ATTR_UNDERLINE, 0, 0};
+    table[25] = {ATTR_BLINK, 0, 0};
+    table[27] = {ATTR_REVERSE, 0, 0};
+    table[39] = {ATTR_FG, 0, 0};
+    table[49] = {ATTR_BG, 0, 0};
+    for (uint8_t i = 0; i < 8; ++i) {
+        table[30 + i] = {0, ATTR_FG, i};
+        table[40 + i] = {0, ATTR_BG, i};
+        table[90 + i] = {0, ATTR_FG, uint8_t(8 + i)};
+        table[100 + i] = {0, ATTR_BG, uint8_t(8 + i)};
+    }
     return table;
 }
 
-constexpr std::array<AttrChange, 108> kAttrChanges = makeAttrChanges();
+constexpr std::array<SgrEffect, 108> kSgrEffects = makeSgrEffects();
 
 bool isByte(int32_t v) { return v >= 0 && v <= 255; }
 
@@ -68,6 +77,36 @@ void setColour(Screen& s, int32_t which, uint8_t index)
     }
 }
 
+// The item starting at params[i] that reads more than its own value: a group of ":"
+// sub-parameters, or 38 or 48 followed by the parameters of its form. Returns the index of the
+// item's last parameter. Kept out of line, so that the plain values' loop stays lean.
+[[gnu::noinline]] size_t applyColourItem(Screen& s, const std::vector<int32_t>& params,
+                                         const std::vector<uint8_t>* joined, size_t i)
+{
+    const int32_t v = params[i];
+    uint8_t index;
+    if (joined && (*joined)[i]) {
+        // A group of ":" sub-parameters is one SGR item: only 38 and 48 give it a meaning.
+        size_t groupEnd = i;
+        while ((*joined)[groupEnd])
+            ++groupEnd;
+        if ((v == 38 || v == 48) && extendedColour(&params[i + 1], groupEnd - i, true, index))
+            setColour(s, v, index);
+        return groupEnd;
+    }
+    // 38;5;n and 38;2;r;g;b consume what they use. A form cut short by the end of the list
+    // consumes the rest; the kind of another form is consumed with the 38.
+    const size_t n = params.size();
+    size_t rest = n - i - 1;
+    size_t kind = i + 1 < n ? size_t(params[i + 1]) : 0;
+    size_t use = kind == 5 ? 2 : kind == 2 ? 4 : 1;
+    if (use > rest)
+        use = rest;
+    if (use >= 2 && extendedColour(&params[i + 1], use, false, index))
+        setColour(s, v, index);
+    return i + use;
+}
+
 } // namespace
 
 void applySgr(Screen& s, const std::vector<int32_t>& params, const std::vector<uint8_t>* joined)
@@ -78,49 +117,19 @@ void applySgr(Screen& s, const std::vector<int32_t>& params, const std::vector<u
     }
     const size_t n = params.size();
     for (size_t i = 0; i < n; ++i) {
-        int32_t v = params[i];
-        // A group of ":" sub-parameters is one SGR item: only 38 and 48 give it a meaning.
-        size_t groupEnd = i;
-        if (joined)
-            while ((*joined)[groupEnd])
-                ++groupEnd;
-        if (groupEnd > i) {
-            uint8_t index;
-            if ((v == 38 || v == 48) && extendedColour(&params[i + 1], groupEnd - i, true, index))
-                setColour(s, v, index);
-            i = groupEnd;
+        const int32_t v = params[i];
+        if ((joined && (*joined)[i]) || v == 38 || v == 48) {
+            i = applyColourItem(s, params, joined, i);
             continue;
         }
         if (v < 0 || v > 107)
             continue;
-        if (v >= 30 && v <= 37) {
-            s.curFg = uint8_t(v - 30);
-            s.curAttr |= ATTR_FG;
-        } else if (v >= 40 && v <= 47) {
-            s.curBg = uint8_t(v - 40);
-            s.curAttr |= ATTR_BG;
-        } else if (v >= 90 && v <= 97) {
-            s.curFg = uint8_t(v - 82);
-            s.curAttr |= ATTR_FG;
-        } else if (v >= 100 && v <= 107) {
-            s.curBg = uint8_t(v - 92);
-            s.curAttr |= ATTR_BG;
-        } else if (v == 38 || v == 48) {
-            // 38;5;n and 38;2;r;g;b consume what they use. A form cut short by the end of the list
-            // consumes the rest; the kind of another form is consumed with the 38.
-            size_t rest = n - i - 1;
-            size_t kind = i + 1 < n ? size_t(params[i + 1]) : 0;
-            size_t use = kind == 5 ? 2 : kind == 2 ? 4 : 1;
-            if (use > rest)
-                use = rest;
-            uint8_t index;
-            if (use >= 2 && extendedColour(&params[i + 1], use, false, index))
-                setColour(s, v, index);
-            i += use;
-        } else {
-            const AttrChange& change = kAttrChanges[v];
-            s.curAttr = uint16_t((s.curAttr & ~change.clear) | change.set);
-        }
+        const SgrEffect& effect = kSgrEffects[size_t(v)];
+        s.curAttr = uint16_t((s.curAttr & ~effect.clear) | effect.set);
+        if (effect.set & ATTR_FG)
+            s.curFg = effect.index;
+        if (effect.set & ATTR_BG)
+            s.curBg = effect.index;
     }
 }
 
