@@ -102,7 +102,17 @@ Decoder chooseDecoder(uint8_t inputEncodings, const ByteQueue& bytes)
 
 void decodeBatch(uint8_t inputEncodings, ByteQueue& bytes, CodeQueue& out)
 {
-    chooseDecoder(inputEncodings, bytes)(bytes, out);
+    // Every decoder reads ASCII alike and no ASCII byte counts in the choice, so the ASCII at the
+    // front goes across first and only the rest is scanned: an all-ASCII batch is read once.
+    const size_t n = bytes.size();
+    size_t i = 0;
+    char16_t* const begin = out.reserveBack(n);
+    char16_t* d = begin;
+    copyAscii(bytes.data(), i, n, d);
+    out.commit(i);
+    bytes.consume(i);
+    if (!bytes.empty())
+        chooseDecoder(inputEncodings, bytes)(bytes, out);
 }
 
 } // namespace vorn
