@@ -1,0 +1,124 @@
+#pragma once
+// The stream set the parser is measured on: the kinds of output a terminal sees most, each as
+// bytes on the wire. Shared by the in-process benchmark and the whole-process replay comparison
+// (bench/replay), so that both measure the same bytes.
+
+#include <cstdio>
+#include <string>
+
+#include "core/decoding.h"
+#include "core/queue.h"
+
+namespace vorn::bench {
+
+constexpr int kStreamCount = 5;
+inline const char* const kStreamNames[kStreamCount] = {"ascii_lines", "coloured_ls", "fullscreen_redraw",
+                                                       "japanese_utf8", "japanese_sjis"};
+
+namespace detail {
+
+inline std::string printfString(const char* format, int a, int b = 0)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, a, b);
+    return text;
+}
+
+// Lines of 79 printable characters.
+inline std::string plainLines(size_t size)
+{
+    std::string s;
+    for (unsigned n = 0; s.size() < size; ++n) {
+        for (unsigned i = 0; i < 79; ++i)
+            s.push_back(char(0x21 + (n * 7 + i * 13) % 94));
+        s += "\r\n";
+    }
+    return s;
+}
+
+// ls --color: short names, each in its colour (16 or 256), reset after each.
+inline std::string colouredText(size_t size)
+{
+    static const char* const names[] = {"bin",    "boot",      "etc",       "home",           "lib",     "usr", "var",
+                                        "run.sh", "README.md", "build.log", "archive.tar.gz", "core.png"};
+    static const char* const colours[] = {"01;34", "01;34", "01;34", "01;32", "01;31", "00", "01;35"};
+    std::string s;
+    for (unsigned n = 0; s.size() < size; ++n) {
+        for (unsigned i = 0; i < 6; ++i) {
+            unsigned k = n * 6 + i;
+            if (k % 3 == 0)
+                s += printfString("\033[38;5;%dm", int(k % 256));
+            else
+                s += std::string("\033[") + colours[k % 7] + "m";
+            s += names[k % 12];
+            s += "\033[0m  ";
+        }
+        s += "\r\n";
+    }
+    return s;
+}
+
+// A full-screen program redrawing every row of the page with cursor addressing.
+inline std::string fullScreenRedraws(size_t size)
+{
+    std::string s;
+    for (unsigned n = 0; s.size() < size; ++n) {
+        s += "\033[?25l\033[H";
+        for (int row = 1; row <= 24; ++row) {
+            s += printfString("\033[%d;%dH", row, 1);
+            s += (row + int(n)) % 5 ? "\033[0m" : "\033[1;33;44m";
+            for (unsigned i = 0; i < 72; ++i)
+                s.push_back(char('a' + (n + unsigned(row) + i) % 26));
+            s += "\033[K";
+        }
+        s += printfString("\033[%d;%dH\033[?25h", 24, int(n % 80) + 1);
+    }
+    return s;
+}
+
+// Japanese prose in lines of 39 characters, in the given encoding.
+inline std::string japaneseLines(uint8_t encoding, size_t size)
+{
+    const std::u16string text =
+        u"吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。何でも薄暗いじめじめした所で"
+        u"ニャーニャー泣いていた事だけは記憶している。";
+    ByteQueue line;
+    size_t column = 0;
+    for (char16_t u : text) {
+        encodeChar(u, encoding, line);
+        if (++column == 39) {
+            encodeChar(u'\r', encoding, line);
+            encodeChar(u'\n', encoding, line);
+            column = 0;
+        }
+    }
+    encodeChar(u'\r', encoding, line);
+    encodeChar(u'\n', encoding, line);
+    std::string one(reinterpret_cast<const char*>(line.data()), line.size());
+    std::string s;
+    while (s.size() < size)
+        s += one;
+    return s;
+}
+
+} // namespace detail
+
+// Stream kind (0 to kStreamCount - 1, as kStreamNames) of at least size bytes, ending on a whole
+// line or frame.
+inline std::string benchStream(int kind, size_t size)
+{
+    switch (kind) {
+    case 0:
+        return detail::plainLines(size);
+    case 1:
+        return detail::colouredText(size);
+    case 2:
+        return detail::fullScreenRedraws(size);
+    case 3:
+        return detail::japaneseLines(ENC_UTF8, size);
+    default:
+        return detail::japaneseLines(ENC_SJIS, size);
+    }
+}
+
+} // namespace vorn::bench
