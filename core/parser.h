@@ -38,7 +38,8 @@ ParseResult dispatchVt52(Terminal& t, size_t& pos);
 ParseResult dispatchCsi(Terminal& t, size_t& pos);
 // The control functions of a control sequence without marker, by final code unit.
 void dispatchCsiFinal(Terminal& t, char16_t final, const std::vector<int32_t>& params);
-// joined, when given, marks the ":" groups of params (Terminal::csiJoined).
+// joined, when given, marks the ":" groups of params (Terminal::csiJoined), one flag per parameter.
+void applySgr(Screen& screen, const int32_t* params, size_t count, const uint8_t* joined);
 void applySgr(Screen& screen, const std::vector<int32_t>& params, const std::vector<uint8_t>* joined = nullptr);
 // ESC [ n SP q.
 void setCursorShape(Terminal& t, const std::vector<int32_t>& params);

@@ -12,12 +12,62 @@ int32_t toSigned(uint32_t u) { return u <= 0x7FFFFFFFu ? int32_t(u) : int32_t(u 
 
 int32_t negate(int32_t v) { return toSigned(0u - uint32_t(v)); }
 
+// Most control sequences have only plain parameters, digits and ";" (as "1;34", "12;1" or none),
+// and no marker or intermediate. readPlainSequence reads such a sequence at p (past ESC [) into
+// params as the general reader would, at most kPlainParams of them, and its final; it returns the
+// number of code units taken, or 0 for any other shape and an incomplete one, which the general
+// reader takes from the start.
+constexpr size_t kPlainParams = 8;
+
+size_t readPlainSequence(const char16_t* p, size_t avail, int32_t* params, size_t& count, char16_t& final)
+{
+    count = 0;
+    uint32_t value = 0;
+    bool digits = false;
+    for (size_t i = 0; i < avail; ++i) {
+        const char16_t u = p[i];
+        if (uint16_t(u - '0') <= 9) {
+            value = value * 10u + uint32_t(u - '0');
+            digits = true;
+            continue;
+        }
+        const bool last = u != ';';
+        if (last && u >= 0x20 && u <= 0x3F)
+            return 0; // a marker, ":", an intermediate
+        if (!last || digits) {
+            if (count == kPlainParams)
+                return 0;
+            params[count++] = toSigned(value);
+        }
+        if (last) {
+            final = u;
+            return i + 1;
+        }
+        value = 0;
+        digits = false;
+    }
+    return 0;
+}
+
 } // namespace
 
 ParseResult dispatchCsi(Terminal& t, size_t& pos)
 {
     const char16_t* q = t.decodedQueue.data();
     size_t n = t.decodedQueue.size();
+    int32_t plain[kPlainParams];
+    size_t count;
+    char16_t final;
+    if (size_t used = readPlainSequence(q + pos, n - pos, plain, count, final)) {
+        pos += used;
+        if (final == 'm') {
+            applySgr(*t.currentScreen, plain, count, nullptr);
+        } else {
+            t.csiParams.assign(plain, plain + count);
+            dispatchCsiFinal(t, final, t.csiParams);
+        }
+        return ParseResult::complete;
+    }
     size_t i = pos; // kept in a register while the parameters are read
     if (i >= n)
         return ParseResult::incomplete;

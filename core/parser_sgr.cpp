@@ -80,15 +80,14 @@ void setColour(Screen& s, int32_t which, uint8_t index)
 // The item starting at params[i] that reads more than its own value: a group of ":"
 // sub-parameters, or 38 or 48 followed by the parameters of its form. Returns the index of the
 // item's last parameter. Kept out of line, so that the plain values' loop stays lean.
-[[gnu::noinline]] size_t applyColourItem(Screen& s, const std::vector<int32_t>& params,
-                                         const std::vector<uint8_t>* joined, size_t i)
+[[gnu::noinline]] size_t applyColourItem(Screen& s, const int32_t* params, size_t n, const uint8_t* joined, size_t i)
 {
     const int32_t v = params[i];
     uint8_t index;
-    if (joined && (*joined)[i]) {
+    if (joined && joined[i]) {
         // A group of ":" sub-parameters is one SGR item: only 38 and 48 give it a meaning.
         size_t groupEnd = i;
-        while ((*joined)[groupEnd])
+        while (joined[groupEnd])
             ++groupEnd;
         if ((v == 38 || v == 48) && extendedColour(&params[i + 1], groupEnd - i, true, index))
             setColour(s, v, index);
@@ -96,7 +95,6 @@ void setColour(Screen& s, int32_t which, uint8_t index)
     }
     // 38;5;n and 38;2;r;g;b consume what they use. A form cut short by the end of the list
     // consumes the rest; the kind of another form is consumed with the 38.
-    const size_t n = params.size();
     size_t rest = n - i - 1;
     size_t kind = i + 1 < n ? size_t(params[i + 1]) : 0;
     size_t use = kind == 5 ? 2 : kind == 2 ? 4 : 1;
@@ -109,17 +107,16 @@ void setColour(Screen& s, int32_t which, uint8_t index)
 
 } // namespace
 
-void applySgr(Screen& s, const std::vector<int32_t>& params, const std::vector<uint8_t>* joined)
+void applySgr(Screen& s, const int32_t* params, size_t n, const uint8_t* joined)
 {
-    if (params.empty()) {
+    if (n == 0) {
         s.curAttr &= kAttrBits;
         return;
     }
-    const size_t n = params.size();
     for (size_t i = 0; i < n; ++i) {
         const int32_t v = params[i];
-        if ((joined && (*joined)[i]) || v == 38 || v == 48) {
-            i = applyColourItem(s, params, joined, i);
+        if ((joined && joined[i]) || v == 38 || v == 48) {
+            i = applyColourItem(s, params, n, joined, i);
             continue;
         }
         if (v < 0 || v > 107)
@@ -131,6 +128,11 @@ void applySgr(Screen& s, const std::vector<int32_t>& params, const std::vector<u
         if (effect.set & ATTR_BG)
             s.curBg = effect.index;
     }
+}
+
+void applySgr(Screen& s, const std::vector<int32_t>& params, const std::vector<uint8_t>* joined)
+{
+    applySgr(s, params.data(), params.size(), joined ? joined->data() : nullptr);
 }
 
 } // namespace vorn
