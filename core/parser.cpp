@@ -1,6 +1,7 @@
 // The feed loop, printable characters and the C0 controls.
 
 #include "core/parser.h"
+#include "core/parser_plain.h"
 
 #include "core/decoding.h"
 
@@ -153,7 +154,18 @@ void feedParser(Terminal& t)
         size_t start = pos;
         ParseResult result;
         if (q[pos] == 0x1B && pos + 1 < n && q[pos + 1] == '[' && !(t.modes & MODE_VT52)) {
-            pos += 2; // control sequences, the commonest items after text, straight to their reader
+            // Control sequences, the commonest items after text: those with plain parameters
+            // here, SGR without a call, and any other straight to the general reader.
+            int32_t params[kPlainParams];
+            size_t count;
+            char16_t final;
+            if (size_t used = readPlainSequence(q + pos + 2, n - pos - 2, params, count, final)) {
+                pos += 2 + used;
+                if (final != 'm' || !applySimpleSgr(*t.currentScreen, params, count))
+                    dispatchPlainCsi(t, final, params, count);
+                continue;
+            }
+            pos += 2;
             result = dispatchCsi(t, pos);
         } else {
             result = dispatchItem(t, pos);

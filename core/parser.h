@@ -36,6 +36,9 @@ ParseResult dispatchVt52(Terminal& t, size_t& pos);
 
 // After ESC [.
 ParseResult dispatchCsi(Terminal& t, size_t& pos);
+// A control sequence with plain parameters (digits and ";" only) already read: SGR or, by final
+// code unit, a control function without marker.
+void dispatchPlainCsi(Terminal& t, char16_t final, const int32_t* params, size_t count);
 // The control functions of a control sequence without marker, by final code unit.
 void dispatchCsiFinal(Terminal& t, char16_t final, const std::vector<int32_t>& params);
 // joined, when given, marks the ":" groups of params (Terminal::csiJoined), one flag per parameter.

@@ -2,52 +2,13 @@
 // functions without marker (cursor, erase, edit, scroll region, reports).
 
 #include "core/parser.h"
+#include "core/parser_plain.h"
 
 namespace vorn {
 
 namespace {
 
-// Two's complement without relying on the conversion of out-of-range values.
-int32_t toSigned(uint32_t u) { return u <= 0x7FFFFFFFu ? int32_t(u) : int32_t(u - 0x80000000u) - 0x7FFFFFFF - 1; }
-
 int32_t negate(int32_t v) { return toSigned(0u - uint32_t(v)); }
-
-// Most control sequences have only plain parameters, digits and ";" (as "1;34", "12;1" or none),
-// and no marker or intermediate. readPlainSequence reads such a sequence at p (past ESC [) into
-// params as the general reader would, at most kPlainParams of them, and its final; it returns the
-// number of code units taken, or 0 for any other shape and an incomplete one, which the general
-// reader takes from the start.
-constexpr size_t kPlainParams = 8;
-
-size_t readPlainSequence(const char16_t* p, size_t avail, int32_t* params, size_t& count, char16_t& final)
-{
-    count = 0;
-    uint32_t value = 0;
-    bool digits = false;
-    for (size_t i = 0; i < avail; ++i) {
-        const char16_t u = p[i];
-        if (uint16_t(u - '0') <= 9) {
-            value = value * 10u + uint32_t(u - '0');
-            digits = true;
-            continue;
-        }
-        const bool last = u != ';';
-        if (last && u >= 0x20 && u <= 0x3F)
-            return 0; // a marker, ":", an intermediate
-        if (!last || digits) {
-            if (count == kPlainParams)
-                return 0;
-            params[count++] = toSigned(value);
-        }
-        if (last) {
-            final = u;
-            return i + 1;
-        }
-        value = 0;
-        digits = false;
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -55,19 +16,6 @@ ParseResult dispatchCsi(Terminal& t, size_t& pos)
 {
     const char16_t* q = t.decodedQueue.data();
     size_t n = t.decodedQueue.size();
-    int32_t plain[kPlainParams];
-    size_t count;
-    char16_t final;
-    if (size_t used = readPlainSequence(q + pos, n - pos, plain, count, final)) {
-        pos += used;
-        if (final == 'm') {
-            applySgr(*t.currentScreen, plain, count, nullptr);
-        } else {
-            t.csiParams.assign(plain, plain + count);
-            dispatchCsiFinal(t, final, t.csiParams);
-        }
-        return ParseResult::complete;
-    }
     size_t i = pos; // kept in a register while the parameters are read
     if (i >= n)
         return ParseResult::incomplete;
@@ -157,6 +105,16 @@ ParseResult dispatchCsi(Terminal& t, size_t& pos)
     }
     dispatchCsiFinal(t, u, params);
     return ParseResult::complete;
+}
+
+void dispatchPlainCsi(Terminal& t, char16_t final, const int32_t* params, size_t count)
+{
+    if (final == 'm') {
+        applySgr(*t.currentScreen, params, count, nullptr);
+        return;
+    }
+    t.csiParams.assign(params, params + count);
+    dispatchCsiFinal(t, final, t.csiParams);
 }
 
 void setCursorShape(Terminal& t, const std::vector<int32_t>& params)

@@ -1,49 +1,13 @@
 // SGR: attributes, the 16 and 256 colour palette indices of the screen's written cells, and
 // direct colours, which take the nearest palette entry.
 
-#include <array>
-
 #include "core/colours.h"
 #include "core/parser.h"
+#include "core/parser_plain.h"
 
 namespace vorn {
 
 namespace {
-
-constexpr uint16_t kAttrBits = 0xFFC0; // keeps everything but the six attribute bits
-
-// What each of the parameters 0 to 107 does, except 38 and 48 (which read the parameters after
-// them): clear and then set attribute bits, and with ATTR_FG or ATTR_BG in set also take a
-// palette index. Most values do nothing.
-struct SgrEffect {
-    uint16_t clear, set;
-    uint8_t index;
-};
-
-constexpr std::array<SgrEffect, 108> makeSgrEffects()
-{
-    std::array<SgrEffect, 108> table{};
-    table[0] = {uint16_t(~kAttrBits), 0, 0};
-    table[1] = {0, ATTR_BOLD, 0};
-    table[4] = {0, ATTR_UNDERLINE, 0};
-    table[5] = {0, ATTR_BLINK, 0};
-    table[7] = {0, ATTR_REVERSE, 0};
-    table[22] = {ATTR_BOLD, 0, 0};
-    table[24] = {ATTR_UNDERLINE, 0, 0};
-    table[25] = {ATTR_BLINK, 0, 0};
-    table[27] = {ATTR_REVERSE, 0, 0};
-    table[39] = {ATTR_FG, 0, 0};
-    table[49] = {ATTR_BG, 0, 0};
-    for (uint8_t i = 0; i < 8; ++i) {
-        table[30 + i] = {0, ATTR_FG, i};
-        table[40 + i] = {0, ATTR_BG, i};
-        table[90 + i] = {0, ATTR_FG, uint8_t(8 + i)};
-        table[100 + i] = {0, ATTR_BG, uint8_t(8 + i)};
-    }
-    return table;
-}
-
-constexpr std::array<SgrEffect, 108> kSgrEffects = makeSgrEffects();
 
 bool isByte(int32_t v) { return v >= 0 && v <= 255; }
 
@@ -119,14 +83,7 @@ void applySgr(Screen& s, const int32_t* params, size_t n, const uint8_t* joined)
             i = applyColourItem(s, params, n, joined, i);
             continue;
         }
-        if (v < 0 || v > 107)
-            continue;
-        const SgrEffect& effect = kSgrEffects[size_t(v)];
-        s.curAttr = uint16_t((s.curAttr & ~effect.clear) | effect.set);
-        if (effect.set & ATTR_FG)
-            s.curFg = effect.index;
-        if (effect.set & ATTR_BG)
-            s.curBg = effect.index;
+        applySgrValue(s, v);
     }
 }
 

@@ -1,0 +1,118 @@
+#pragma once
+// Control sequences with plain parameters, the commonest kind by far: read by the feed loop
+// itself, and SGR values applied where they are read, so that "ESC [ 1 ; 34 m" costs no call.
+// Internal to the parser files.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "core/screen.h"
+
+namespace vorn {
+
+// Two's complement without relying on the conversion of out-of-range values.
+inline int32_t toSigned(uint32_t u)
+{
+    return u <= 0x7FFFFFFFu ? int32_t(u) : int32_t(u - 0x80000000u) - 0x7FFFFFFF - 1;
+}
+
+// Most control sequences have only plain parameters, digits and ";" (as "1;34", "12;1" or none),
+// and no marker or intermediate. readPlainSequence reads such a sequence at p (past ESC [) into
+// params as the general reader would, at most kPlainParams of them, and its final; it returns the
+// number of code units taken, or 0 for any other shape and an incomplete one, which the general
+// reader takes from the start.
+inline constexpr size_t kPlainParams = 8;
+
+inline size_t readPlainSequence(const char16_t* p, size_t avail, int32_t* params, size_t& count, char16_t& final)
+{
+    count = 0;
+    uint32_t value = 0;
+    bool digits = false;
+    for (size_t i = 0; i < avail; ++i) {
+        const char16_t u = p[i];
+        if (uint16_t(u - '0') <= 9) {
+            value = value * 10u + uint32_t(u - '0');
+            digits = true;
+            continue;
+        }
+        const bool last = u != ';';
+        if (last && u >= 0x20 && u <= 0x3F)
+            return 0; // a marker, ":", an intermediate
+        if (!last || digits) {
+            if (count == kPlainParams)
+                return 0;
+            params[count++] = toSigned(value);
+        }
+        if (last) {
+            final = u;
+            return i + 1;
+        }
+        value = 0;
+        digits = false;
+    }
+    return 0;
+}
+
+constexpr uint16_t kAttrBits = 0xFFC0; // keeps everything but the six attribute bits
+
+// What each of the SGR parameters 0 to 107 does, except 38 and 48 (which read the parameters after
+// them): clear and then set attribute bits, and with ATTR_FG or ATTR_BG in set also take a
+// palette index. Most values do nothing.
+struct SgrEffect {
+    uint16_t clear, set;
+    uint8_t index;
+};
+
+constexpr std::array<SgrEffect, 108> makeSgrEffects()
+{
+    std::array<SgrEffect, 108> table{};
+    table[0] = {uint16_t(~kAttrBits), 0, 0};
+    table[1] = {0, ATTR_BOLD, 0};
+    table[4] = {0, ATTR_UNDERLINE, 0};
+    table[5] = {0, ATTR_BLINK, 0};
+    table[7] = {0, ATTR_REVERSE, 0};
+    table[22] = {ATTR_BOLD, 0, 0};
+    table[24] = {ATTR_UNDERLINE, 0, 0};
+    table[25] = {ATTR_BLINK, 0, 0};
+    table[27] = {ATTR_REVERSE, 0, 0};
+    table[39] = {ATTR_FG, 0, 0};
+    table[49] = {ATTR_BG, 0, 0};
+    for (uint8_t i = 0; i < 8; ++i) {
+        table[30 + i] = {0, ATTR_FG, i};
+        table[40 + i] = {0, ATTR_BG, i};
+        table[90 + i] = {0, ATTR_FG, uint8_t(8 + i)};
+        table[100 + i] = {0, ATTR_BG, uint8_t(8 + i)};
+    }
+    return table;
+}
+
+inline constexpr std::array<SgrEffect, 108> kSgrEffects = makeSgrEffects();
+
+// One SGR parameter other than 38 and 48; values beyond 107 do nothing.
+inline void applySgrValue(Screen& s, int32_t v)
+{
+    if (v < 0 || v > 107)
+        return;
+    const SgrEffect& effect = kSgrEffects[size_t(v)];
+    s.curAttr = uint16_t((s.curAttr & ~effect.clear) | effect.set);
+    if (effect.set & ATTR_FG)
+        s.curFg = effect.index;
+    if (effect.set & ATTR_BG)
+        s.curBg = effect.index;
+}
+
+// An SGR none of whose parameters is 38 or 48, applied; false, with nothing applied, otherwise.
+inline bool applySimpleSgr(Screen& s, const int32_t* params, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (params[i] == 38 || params[i] == 48)
+            return false;
+    if (count == 0)
+        s.curAttr &= kAttrBits;
+    for (size_t i = 0; i < count; ++i)
+        applySgrValue(s, params[i]);
+    return true;
+}
+
+} // namespace vorn
