@@ -1,6 +1,10 @@
 #include "core/decoding.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "core/decoding_scan.h"
+#include "core/decoding_utf8.h"
 
 namespace vorn {
 
@@ -33,10 +37,9 @@ bool hasEucJpError(const unsigned char* p, size_t n)
 }
 
 // Evidence for UTF-8: +1 per well-formed two- or three-byte sequence, -1 per broken one or
-// stray high byte. The scan gives up once the score reaches -5.
-int utf8Score(const unsigned char* p, size_t n)
+// stray high byte, added to the score so far. The scan gives up once the score reaches -5.
+int utf8Score(const unsigned char* p, size_t n, int score = 0)
 {
-    int score = 0;
     size_t i = 0;
     while (i < n && score > -5) {
         unsigned b = p[i];
@@ -76,6 +79,15 @@ int utf8Score(const unsigned char* p, size_t n)
     return score;
 }
 
+// The choice once UTF-8 is ruled out.
+Decoder chooseDoubleByte(uint8_t inputEncodings, const unsigned char* p, size_t n)
+{
+    if ((inputEncodings & ENC_SJIS) && hasEucJpError(p, n))
+        return decodeSjis;
+    // Also the fallback when EUC-JP is not allowed: for ASCII every decoder agrees.
+    return decodeEucJp;
+}
+
 } // namespace
 
 Decoder chooseDecoder(uint8_t inputEncodings, const ByteQueue& bytes)
@@ -94,10 +106,7 @@ Decoder chooseDecoder(uint8_t inputEncodings, const ByteQueue& bytes)
     size_t n = bytes.size();
     if ((inputEncodings & ENC_UTF8) && utf8Score(p, n) > 0)
         return decodeUtf8;
-    if ((inputEncodings & ENC_SJIS) && hasEucJpError(p, n))
-        return decodeSjis;
-    // Also the fallback when EUC-JP is not allowed: for ASCII every decoder agrees.
-    return decodeEucJp;
+    return chooseDoubleByte(inputEncodings, p, n);
 }
 
 void decodeBatch(uint8_t inputEncodings, ByteQueue& bytes, CodeQueue& out)
@@ -111,8 +120,27 @@ void decodeBatch(uint8_t inputEncodings, ByteQueue& bytes, CodeQueue& out)
     copyAscii(bytes.data(), i, n, d);
     out.commit(i);
     bytes.consume(i);
-    if (!bytes.empty())
+    if (bytes.empty())
+        return;
+    if (inputEncodings == ENC_UTF8 || !(inputEncodings & ENC_UTF8)) {
         chooseDecoder(inputEncodings, bytes)(bytes, out);
+        return;
+    }
+    // The UTF-8 score and the UTF-8 decoder agree on ASCII and well-formed three-byte characters,
+    // nearly the whole of Japanese text: that part is decoded while it is counted, the score goes
+    // on from the first other byte, and the decoding is kept only when UTF-8 is chosen.
+    const unsigned char* p = bytes.data();
+    const size_t rest = bytes.size();
+    char16_t* const speculative = out.reserveBack(rest);
+    Utf8Cursor c{0, speculative, 0};
+    const size_t threeByte = decodeUtf8Regular(p, rest, c);
+    if (utf8Score(p + c.i, rest - c.i, int(std::min<size_t>(threeByte, INT_MAX))) > 0) {
+        decodeUtf8From(p, rest, c);
+        out.commit(size_t(c.d - speculative));
+        bytes.consume(c.i);
+        return;
+    }
+    chooseDoubleByte(inputEncodings, p, rest)(bytes, out); // what was decoded is never committed
 }
 
 } // namespace vorn

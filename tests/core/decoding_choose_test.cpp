@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/decoding.h"
 
@@ -84,6 +85,53 @@ TEST(DecodeBatch, EachBatchByItsOwnEncoding)
         EXPECT_TRUE(bytes.empty());
     }
     EXPECT_EQ(std::u16string(out.data(), out.size()), u"\u3042\u3044\u3042\u3044\u3042\u3044");
+}
+
+// decodeBatch reads the front of a batch before it has chosen; whatever the bytes, it must give
+// exactly what the chosen decoder gives on the whole batch, and leave the same bytes behind.
+TEST(DecodeBatch, SameAsChoosingThenDecoding)
+{
+    std::vector<std::string> batches = {
+        "plain ASCII only",
+        "ASCII then \xE3\x81\x82\xE3\x81\x84 then ASCII",
+        "\xE3\x81\x8B\xE3\x82\x99 composes",               // か and the voiced mark
+        "\xE3\x81\x8B\xEF\xBB\xBF\xE3\x82\x99 over a BOM", // the mark still composes
+        "\xE3\x81\x8B\xC3\xA9\xE3\x82\x99",                // a two-byte character in between
+        "\xE3\x81\x82\xE3\x81",                            // a character cut at the end
+        "\xE3\x81\x82\xE3",
+        "\xE3\x81\x82\xE3\x41",         // broken: the lead stands for itself
+        "\xF0\x9F\x98\x80\xE3\x81\x82", // four bytes, then one three-byte character
+        "\x82\xA0\x82\xA2 Shift_JIS",
+        "\xA4\xA2\xA4\xA4 EUC-JP",
+        "\xE4\x81\xE4\x81\x82\xA0",                 // Shift_JIS kanji leads that look like UTF-8
+        "\xE3\x81\x82\x80\x80\x80\x80\x80\x80\x81", // a good start, then stray bytes
+    };
+    // And bytes with no plan, from a fixed generator.
+    uint32_t state = 12345;
+    for (int k = 0; k < 200; ++k) {
+        std::string b;
+        for (int j = 0; j < 1 + k % 40; ++j) {
+            state = state * 1103515245u + 12345u;
+            unsigned r = state >> 16;
+            b.push_back(char(r % 3 == 0 ? 0x20 + r % 0x5F : r % 3 == 1 ? 0xE0 + r % 16 : 0x80 + r % 0x80));
+        }
+        batches.push_back(b);
+    }
+    for (uint8_t encodings = 1; encodings <= kAll; ++encodings) {
+        for (const std::string& batch : batches) {
+            ByteQueue viaBatch, viaChoice;
+            viaBatch.append(reinterpret_cast<const unsigned char*>(batch.data()), batch.size());
+            viaChoice.append(reinterpret_cast<const unsigned char*>(batch.data()), batch.size());
+            CodeQueue outBatch, outChoice;
+            decodeBatch(encodings, viaBatch, outBatch);
+            chooseDecoder(encodings, viaChoice)(viaChoice, outChoice);
+            EXPECT_EQ(std::u16string(outBatch.data(), outBatch.size()),
+                      std::u16string(outChoice.data(), outChoice.size()))
+                << "encodings " << int(encodings) << ", batch of " << batch.size() << " bytes";
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(viaBatch.data()), viaBatch.size()),
+                      std::string(reinterpret_cast<const char*>(viaChoice.data()), viaChoice.size()));
+        }
+    }
 }
 
 } // namespace
