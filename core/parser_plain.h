@@ -102,16 +102,39 @@ inline void applySgrValue(Screen& s, int32_t v)
         s.curBg = effect.index;
 }
 
-// An SGR none of whose parameters is 38 or 48, applied; false, with nothing applied, otherwise.
+// The colour of 38 (foreground) or 48 (background) set to a palette index.
+inline void setSgrColour(Screen& s, int32_t which, uint8_t index)
+{
+    if (which == 38) {
+        s.curFg = index;
+        s.curAttr |= ATTR_FG;
+    } else {
+        s.curBg = index;
+        s.curAttr |= ATTR_BG;
+    }
+}
+
+// An SGR whose only colour forms are 38;5;n and 48;5;n (the palette indices most programs send),
+// applied; false, with nothing applied, when it has any other form of 38 or 48.
 inline bool applySimpleSgr(Screen& s, const int32_t* params, size_t count)
 {
-    for (size_t i = 0; i < count; ++i)
-        if (params[i] == 38 || params[i] == 48)
-            return false;
+    for (size_t i = 0; i < count; ++i) {
+        if (params[i] == 38 || params[i] == 48) {
+            if (count - i < 3 || params[i + 1] != 5)
+                return false;
+            i += 2;
+        }
+    }
     if (count == 0)
         s.curAttr &= kAttrBits;
-    for (size_t i = 0; i < count; ++i)
-        applySgrValue(s, params[i]);
+    for (size_t i = 0; i < count; ++i) {
+        if (params[i] == 38 || params[i] == 48) {
+            setSgrColour(s, params[i], uint8_t(uint32_t(params[i + 2]) & 0xFF));
+            i += 2;
+        } else {
+            applySgrValue(s, params[i]);
+        }
+    }
     return true;
 }
 

@@ -30,17 +30,6 @@ bool extendedColour(const int32_t* p, size_t count, bool grouped, uint8_t& index
     return true;
 }
 
-void setColour(Screen& s, int32_t which, uint8_t index)
-{
-    if (which == 38) {
-        s.curFg = index;
-        s.curAttr |= ATTR_FG;
-    } else {
-        s.curBg = index;
-        s.curAttr |= ATTR_BG;
-    }
-}
-
 // The item starting at params[i] that reads more than its own value: a group of ":"
 // sub-parameters, or 38 or 48 followed by the parameters of its form. Returns the index of the
 // item's last parameter. Kept out of line, so that the plain values' loop stays lean.
@@ -54,7 +43,7 @@ void setColour(Screen& s, int32_t which, uint8_t index)
         while (joined[groupEnd])
             ++groupEnd;
         if ((v == 38 || v == 48) && extendedColour(&params[i + 1], groupEnd - i, true, index))
-            setColour(s, v, index);
+            setSgrColour(s, v, index);
         return groupEnd;
     }
     // 38;5;n and 38;2;r;g;b consume what they use. A form cut short by the end of the list
@@ -65,7 +54,7 @@ void setColour(Screen& s, int32_t which, uint8_t index)
     if (use > rest)
         use = rest;
     if (use >= 2 && extendedColour(&params[i + 1], use, false, index))
-        setColour(s, v, index);
+        setSgrColour(s, v, index);
     return i + use;
 }
 

@@ -52,12 +52,11 @@ int replay(Tty& tty, const ScreenToolOptions& o)
     // The recording is fed as it is read, in the batches the reader thread parses once 4096
     // bytes are pending, so memory stays the same whatever its length.
     constexpr size_t kBatch = 4096;
-    unsigned char batch[kBatch];
     ByteQueue pending;
     LockGuard g(tty.lock);
     size_t n;
-    while ((n = std::fread(batch, 1, sizeof batch, f)) > 0) {
-        pending.append(batch, n);
+    while ((n = std::fread(pending.reserveBack(kBatch), 1, kBatch, f)) > 0) { // read straight into the queue
+        pending.commit(n);
         tty.feedBytes(pending);
         flushReplies(tty);
     }
