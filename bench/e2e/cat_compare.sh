@@ -9,27 +9,15 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 exe=${1:-$top/build/wine/vorn.exe}
 mb=${2:-20}
 runs=${RUNS:-3}
-work=$(mktemp -d /tmp/vorn-cat.XXXXXX)
-export WINEPREFIX="$work/prefix" WINELOADER=/usr/lib/wine/wine64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-
-cleanup() {
-  /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n 1 "$work/display")"
+# The end-to-end tests' private Xvfb and fresh Wine prefix (without a window manager).
+VORN_SOURCE_DIR=$top
+# shellcheck source=../../tests/e2e/lib.sh
+. "$top/tests/e2e/lib.sh"
+e2e_setup
+work=$E2E_DIR
 
 # Printable lines of 78 characters, like a log or source listing.
 head -c "$((mb * 1024 * 1024 * 3 / 4))" /dev/urandom | base64 -w 78 >"$work/data.txt"
-bash "$top/tools/wineprefix.sh" >/dev/null 2>&1
-# No window manager runs here: Wine then draws its own frames and does not wait two seconds for a
-# manager when a window goes away.
-"$WINELOADER" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 /usr/lib/wine/wineserver -p || true # keep the server between runs: a user's Wine is already up
 
 # The command each terminal runs: cat, with its own start and end stamps.
