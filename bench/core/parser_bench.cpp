@@ -36,46 +36,66 @@ const std::string& stream(int kind)
     return streams[kind];
 }
 
-// The reader thread's work for one batch: detection, decoding, parsing.
-void feedBatch(Terminal& t, ByteQueue& raw, const char* bytes, size_t n)
-{
-    raw.append(reinterpret_cast<const unsigned char*>(bytes), n);
-    t.feedBytes(raw);
-    t.writeQueue.clear();
-}
+// vorn as the reader thread runs it, batch by batch: detection, decoding, parsing.
+class VornReplay {
+public:
+    VornReplay()
+    {
+        t_.primaryScreen.saveLines = 1000;
+        t_.resizeScreens(80, 24);
+    }
+    void feed(const std::string& s)
+    {
+        for (size_t at = 0; at < s.size(); at += kBatch) {
+            raw_.append(reinterpret_cast<const unsigned char*>(s.data() + at), std::min(kBatch, s.size() - at));
+            t_.feedBytes(raw_);
+            t_.writeQueue.clear();
+        }
+        benchmark::DoNotOptimize(t_.currentScreen->curX);
+    }
 
-void vornStream(benchmark::State& state)
+private:
+    Terminal t_;
+    ByteQueue raw_;
+};
+
+// libvterm's screen of the same size, fed in the same batches.
+class LibvtermReplay {
+public:
+    LibvtermReplay() : vt_(vterm_new(24, 80))
+    {
+        vterm_set_utf8(vt_, 1);
+        screen_ = vterm_obtain_screen(vt_);
+        vterm_screen_reset(screen_, 1);
+    }
+    ~LibvtermReplay() { vterm_free(vt_); }
+    LibvtermReplay(const LibvtermReplay&) = delete;
+    LibvtermReplay& operator=(const LibvtermReplay&) = delete;
+    void feed(const std::string& s)
+    {
+        for (size_t at = 0; at < s.size(); at += kBatch)
+            vterm_input_write(vt_, s.data() + at, std::min(kBatch, s.size() - at));
+        vterm_screen_flush_damage(screen_);
+    }
+
+private:
+    VTerm* vt_;
+    VTermScreen* screen_;
+};
+
+template <typename Replay>
+void replayStream(benchmark::State& state)
 {
     const std::string& s = stream(int(state.range(0)));
-    Terminal t;
-    t.primaryScreen.saveLines = 1000;
-    t.resizeScreens(80, 24);
-    ByteQueue raw;
-    for (auto _ : state) {
-        for (size_t at = 0; at < s.size(); at += kBatch)
-            feedBatch(t, raw, s.data() + at, std::min(kBatch, s.size() - at));
-        benchmark::DoNotOptimize(t.currentScreen->curX);
-    }
+    Replay replay;
+    for (auto _ : state)
+        replay.feed(s);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(s.size()));
     state.SetLabel(kStreamNames[state.range(0)]);
 }
 
-void libvtermStream(benchmark::State& state)
-{
-    const std::string& s = stream(int(state.range(0)));
-    VTerm* vt = vterm_new(24, 80);
-    vterm_set_utf8(vt, 1);
-    VTermScreen* screen = vterm_obtain_screen(vt);
-    vterm_screen_reset(screen, 1);
-    for (auto _ : state) {
-        for (size_t at = 0; at < s.size(); at += kBatch)
-            vterm_input_write(vt, s.data() + at, std::min(kBatch, s.size() - at));
-        vterm_screen_flush_damage(screen);
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(s.size()));
-    state.SetLabel(kStreamNames[state.range(0)]);
-    vterm_free(vt);
-}
+void vornStream(benchmark::State& state) { replayStream<VornReplay>(state); }
+void libvtermStream(benchmark::State& state) { replayStream<LibvtermReplay>(state); }
 
 // The two in turn on the same stream, pass by pass, so that both see the machine at the same
 // speed: the counter libvtermPerVorn is libvterm's time over vorn's, summed over the passes.
@@ -83,31 +103,20 @@ void vornAgainstLibvterm(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
     const std::string& s = stream(int(state.range(0)));
-    Terminal t;
-    t.primaryScreen.saveLines = 1000;
-    t.resizeScreens(80, 24);
-    ByteQueue raw;
-    VTerm* vt = vterm_new(24, 80);
-    vterm_set_utf8(vt, 1);
-    VTermScreen* screen = vterm_obtain_screen(vt);
-    vterm_screen_reset(screen, 1);
+    VornReplay vornReplay;
+    LibvtermReplay libvtermReplay;
     Clock::duration vorn{}, libvterm{};
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
-        for (size_t at = 0; at < s.size(); at += kBatch)
-            feedBatch(t, raw, s.data() + at, std::min(kBatch, s.size() - at));
-        benchmark::DoNotOptimize(t.currentScreen->curX);
+        vornReplay.feed(s);
         Clock::time_point middle = Clock::now();
-        for (size_t at = 0; at < s.size(); at += kBatch)
-            vterm_input_write(vt, s.data() + at, std::min(kBatch, s.size() - at));
-        vterm_screen_flush_damage(screen);
+        libvtermReplay.feed(s);
         Clock::time_point end = Clock::now();
         vorn += middle - start;
         libvterm += end - middle;
     }
     state.counters["libvtermPerVorn"] = double(libvterm.count()) / double(vorn.count());
     state.SetLabel(kStreamNames[state.range(0)]);
-    vterm_free(vt);
 }
 
 BENCHMARK(vornStream)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
