@@ -38,13 +38,17 @@ CURSOR = (0, 128, 0)
 
 
 def load(path):
-    ppm = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
-    # P6\n<w> <h>\n<max>\n<data>; ImageMagick writes no comments.
-    fields = []
-    pos = 0
+    """Width, height and the RGB bytes of an image, row by row (any alpha left out)."""
+    ppm = subprocess.run(["convert", path, "-depth", "8", "-alpha", "off", "ppm:-"], check=True,
+                         capture_output=True).stdout
+    # P6\n<w> <h>\n<max>\n<data>
+    fields, pos = [], 0
     while len(fields) < 4:
         while ppm[pos:pos + 1].isspace():
             pos += 1
+        if ppm[pos:pos + 1] == b"#":  # a comment runs to the end of its line
+            pos = ppm.index(b"\n", pos)
+            continue
         end = pos
         while not ppm[end:end + 1].isspace():
             end += 1

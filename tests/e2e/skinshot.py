@@ -20,30 +20,12 @@ times alpha / 255, truncated).
 import subprocess
 import sys
 
+from shot import Image
+
 CAPTION = 15  # caption height of the built-in skin
 BORDER = 3
 ARROW = 10
 SCROLL_WIDTH = 10
-
-
-def load(path):
-    ppm = subprocess.run(["convert", path, "-depth", "8", "-alpha", "off", "ppm:-"], check=True,
-                         capture_output=True).stdout
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while ppm[pos:pos + 1].isspace():
-            pos += 1
-        if ppm[pos:pos + 1] == b"#":  # a comment runs to the end of its line
-            pos = ppm.index(b"\n", pos)
-            continue
-        end = pos
-        while not ppm[end:end + 1].isspace():
-            end += 1
-        fields.append(ppm[pos:end])
-        pos = end
-    pos += 1
-    w, h = int(fields[1]), int(fields[2])
-    return w, h, ppm[pos:pos + w * h * 3]
 
 
 def load_rgba(path):
@@ -51,15 +33,6 @@ def load_rgba(path):
     w, h = int(size[0]), int(size[1])
     raw = subprocess.run(["convert", path, "-depth", "8", "rgba:-"], check=True, capture_output=True).stdout
     return w, h, raw
-
-
-class Shot:
-    def __init__(self, path):
-        self.width, self.height, self.data = load(path)
-
-    def pixel(self, x, y):
-        i = (y * self.width + x) * 3
-        return tuple(self.data[i:i + 3])
 
 
 class SkinImage:
@@ -73,7 +46,7 @@ class SkinImage:
 
 
 def main():
-    shot, skin, command = Shot(sys.argv[1]), SkinImage(sys.argv[2]), sys.argv[3]
+    shot, skin, command = Image(sys.argv[1]), SkinImage(sys.argv[2]), sys.argv[3]
     args = sys.argv[4:]
     if command == "size":
         print(shot.width, shot.height)
