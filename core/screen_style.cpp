@@ -60,6 +60,8 @@ void Screen::setPen(uint16_t attr, const Style& style)
         setPen(attr, plain);
         return;
     }
+    if (curAttr & ATTR_EXT)
+        curFg = curBg = 0; // they held a style's index
     curAttr = attr;
     // A colour the pen does not use keeps its old index, as SGR 39 and 49 leave them.
     if (isIndexedColour(style.fg))
