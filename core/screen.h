@@ -27,7 +27,7 @@ constexpr uint16_t RUN_SELECTED = 0x4000;
 constexpr uint16_t RUN_CURSOR = 0x8000;
 
 struct Cell {
-    uint16_t ch;
+    uint32_t ch; // a code point, or kClusterBase + index of a cluster in the Screen's table
     uint16_t attr;
     uint8_t fg; // meaningful with ATTR_FG
     uint8_t bg; // meaningful with ATTR_BG

@@ -1,5 +1,6 @@
 // Arbitrary bytes as a PNG: decodePng must fail cleanly or give a complete image, which is then
 // cut into a part and drawn into a small frame buffer with rectangles taken from the input.
+// libpng's error text goes to /dev/null.
 #include <zlib.h>
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "quiet.h"
 #include "skin/image.h"
 
 namespace {
@@ -40,6 +42,12 @@ std::int32_t param(const std::uint8_t* data, std::size_t size, std::size_t index
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    vorn::quietStandardError(argc, argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
