@@ -2,6 +2,7 @@
 // strings, which are read and dropped.
 
 #include "core/parser.h"
+#include "core/screen_marks.h"
 
 namespace vorn {
 
@@ -75,6 +76,9 @@ ParseResult dispatchOsc(Terminal& t, size_t& pos)
         break;
     case 50: // font
         requestFont(t, text);
+        break;
+    case 133: // shell integration: prompt, command, output and end marks
+        markPrompt(*t.currentScreen, text);
         break;
     default:
         break;
