@@ -25,6 +25,9 @@ bool beginDiscard(Terminal& t, size_t start, size_t& pos)
         t.discard = ParserDiscard::commandNumber;
         break;
     case 'P':
+    case 'X':
+    case '^':
+    case '_':
         t.discard = ParserDiscard::commandString;
         t.discardAfterEsc = false;
         break;
@@ -108,8 +111,9 @@ ParseResult dispatchItem(Terminal& t, size_t& pos)
     ++pos;
     Screen& s = *t.currentScreen;
     switch (c) {
-    case 0x05: // ENQ
-        queueReply(t, "\x1b[?1;2c");
+    case 0x05: // ENQ: the answerback, empty unless configured, so that output is never typed back
+        if (!t.answerback.empty())
+            queueReplyText(t, t.answerback.data(), t.answerback.size());
         break;
     case 0x07: // BEL
         if (t.useBell && t.beepHook)

@@ -41,6 +41,9 @@ void Terminal::resetTty(bool full, bool clearQueues)
     modes = ((modes & ~MODE_STORED3) | MODE_CURSOR_VISIBLE) & 0xFFFF6500u & ~kResetClearedModes;
     designatedSet = 0;
     cursorShape = CursorShape::block;
+    keyFlags[0].clear();
+    keyFlags[1].clear();
+    modifyOtherKeys = 0;
     alternateScreen.resetScreen(full);
     primaryScreen.resetScreen(full);
     currentScreen = &primaryScreen;

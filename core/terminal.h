@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/keyflags.h"
 #include "core/queue.h"
 #include "core/screen.h"
 #include "core/write_queue.h"
@@ -36,7 +37,8 @@ constexpr uint32_t MODE_VT52 = 0x10000;              // DEC mode 2
 constexpr uint32_t MODE_FOCUS_EVENTS = 0x20000;    // DEC mode 1004: ESC [ I / ESC [ O on focus changes
 constexpr uint32_t MODE_MOUSE_SGR = 0x40000;       // DEC mode 1006: mouse reports as ESC [ < b ; x ; y M/m
 constexpr uint32_t MODE_BRACKETED_PASTE = 0x80000; // DEC mode 2004: pastes between ESC [ 200 ~ and ESC [ 201 ~
-constexpr uint32_t kResetClearedModes = MODE_FOCUS_EVENTS | MODE_MOUSE_SGR | MODE_BRACKETED_PASTE;
+constexpr uint32_t MODE_SYNC_OUTPUT = 0x100000;    // DEC mode 2026: the window holds back painting
+constexpr uint32_t kResetClearedModes = MODE_FOCUS_EVENTS | MODE_MOUSE_SGR | MODE_BRACKETED_PASTE | MODE_SYNC_OUTPUT;
 
 // How the renderer draws the cursor cell (ESC [ n SP q); the blinking forms are drawn steady.
 enum class CursorShape : uint8_t { block, underline, bar };
@@ -55,7 +57,7 @@ enum class ParserDiscard : uint8_t {
     controlSequence, // ESC [ ...: up to its final code unit
     escapeSequence,  // ESC and intermediates: up to the final code unit after them
     commandNumber,   // ESC ] digits: up to ";" (then commandString) or another code unit (kept)
-    commandString,   // the string of ESC ] n ; or ESC P: up to its terminator
+    commandString,   // the string of ESC ] n ;, ESC P, ESC _, ESC ^ or ESC X: up to its terminator
 };
 
 struct Terminal {
@@ -71,6 +73,8 @@ struct Terminal {
     uint8_t inputEncodings = 7; // ENC_SJIS | ENC_EUCJP | ENC_UTF8
     bool cjkWidth = true;
     bool useBell = true;
+    bool allowClipboardRead = false; // OSC 52 ; ? answered
+    bool allowClipboardWrite = true; // OSC 52 sets the clipboard
     uint32_t modes = MODE_CURSOR_VISIBLE | MODE_SCROLL_ON_KEYPRESS;
     uint8_t designatedSet = 0; // G0: 0 ASCII, 1 JIS X 0201 katakana, 2 JIS X 0208
     CursorShape cursorShape = CursorShape::block;
@@ -81,6 +85,14 @@ struct Terminal {
     CodeQueue decodedQueue;
     WriteQueue writeQueue;
     std::u16string title = u"vorn";
+    // The keyboard protocols asked for: progressive flags, one stack for each screen, and xterm's
+    // modifyOtherKeys level (0 off, 1, 2). A reset clears them.
+    KeyFlagStack keyFlags[2];
+    uint8_t modifyOtherKeys = 0;
+    KeyFlagStack& keyStack() { return keyFlags[currentScreen == &alternateScreen ? 1 : 0]; }
+    uint8_t keyFlagsInForce() const { return keyFlags[currentScreen == &alternateScreen ? 1 : 0].flags; }
+    // Sent for ENQ; empty sends nothing.
+    std::u16string answerback;
 
     // Parser state kept between batches. Only an overlong unfinished sequence leaves any.
     ParserDiscard discard = ParserDiscard::none;

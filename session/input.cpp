@@ -2,6 +2,7 @@
 
 #include "core/decoding.h"
 #include "platform/keyboard.h"
+#include "session/keyprotocol.h"
 
 #include <cstdarg>
 
@@ -150,6 +151,16 @@ uint8_t Tty::sendKey(unsigned vk, unsigned modifiers)
     if (shift && vk >= VK_F1 && vk <= VK_F10) {
         vk += 10;
         shift = false;
+    }
+    if (const uint8_t flags = keyFlagsInForce(); flags || modifyOtherKeys) {
+        std::string sequence;
+        if (protocolKey(vk, modifiers, flags, modifyOtherKeys, sequence)) {
+            writeQueue.append(reinterpret_cast<const unsigned char*>(sequence.data()), sequence.size());
+            wakeReader();
+            if ((modes & MODE_SCROLL_ON_KEYPRESS) && scrollToBottom())
+                return NOTIFY_REDRAW;
+            return 0;
+        }
     }
     if (vk == VK_BACK) {
         if (alt)
