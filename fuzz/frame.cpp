@@ -182,6 +182,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const HitRegion r = hitTest(frame, bar, x, y);
         switch (q % 5) {
         case 0: {
+            // A press comes after the release of the one before (or after the press was dropped).
+            if (press.tracked != HitRegion::None || press.repeating)
+                break;
             const PressStart start = pressElement(press, r, y, bar);
             check(start.tracking == isTrackedElement(r));
             check(start.timer == 0 || repeatScrollCode(r) >= 0);
