@@ -3,6 +3,7 @@
 // the reader thread that moves bytes between them, and the bytes typed for the shell.
 
 #include "core/terminal.h"
+#include "session/syncgate.h"
 #include "platform/lock.h"
 #include "platform/notifier.h"
 #include "platform/thread.h"
@@ -37,6 +38,8 @@ struct Tty : Terminal {
     Event* stopEvent = nullptr;
     Thread* readerThread = nullptr;
     Lock lock;
+    // The GUI thread's alone: painting held back while the program synchronises its output.
+    SyncGate syncGate;
     // Written by the GUI thread without the lock, read by the reader thread.
     std::atomic<Notifier*> notifyWindow{nullptr};
 
