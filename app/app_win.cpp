@@ -9,6 +9,7 @@
 #include "platform/process.h"
 #include "session/tty.h"
 #include "window/accelerator.h"
+#include "window/systemclipboard_win.h"
 
 namespace vorn {
 
@@ -182,6 +183,24 @@ void App::shutdown()
     oleStarted_ = false;
 }
 
+void App::clipboardRequest(Tty* tty, bool read)
+{
+    if (read) {
+        std::u16string text;
+        systemClipboardText(rootWindow, text);
+        LockGuard guard(tty->lock);
+        tty->answerClipboard(text);
+        return;
+    }
+    std::u16string text;
+    {
+        LockGuard guard(tty->lock);
+        text.swap(tty->clipboardText);
+    }
+    if (!text.empty())
+        setSystemClipboardText(rootWindow, text);
+}
+
 void App::redrawSession(Tty* tty, WinBase* window)
 {
     bool synchronised;
@@ -202,7 +221,7 @@ void App::redrawSession(Tty* tty, WinBase* window)
 
 LRESULT App::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message >= kMsgEnded && message <= kMsgMoveRequest) {
+    if (message >= kMsgEnded && message <= kMsgClipboardRead) {
         // A notification may still be queued when its session has gone: look it up before use.
         auto* tty = reinterpret_cast<Tty*>(lParam);
         if (!hasTty(tty))
@@ -213,6 +232,11 @@ LRESULT App::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         if (message == kMsgRedraw)
             tty->redrawHandled();
+        if (message == kMsgClipboard || message == kMsgClipboardRead) {
+            // Also for a session no window shows: the clipboard is the system's.
+            clipboardRequest(tty, message == kMsgClipboardRead);
+            return 1;
+        }
         WinBase* window = windowOf(tty);
         if (!window)
             return 1;

@@ -76,6 +76,9 @@ ParseResult dispatchOsc(Terminal& t, size_t& pos)
     case 50: // font
         requestFont(t, text);
         break;
+    case 52: // clipboard
+        clipboardCommand(t, text);
+        break;
     default:
         break;
     }
