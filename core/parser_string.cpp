@@ -2,6 +2,7 @@
 // strings, which are read and dropped.
 
 #include "core/parser.h"
+#include "core/screen_marks.h"
 
 namespace vorn {
 
@@ -78,6 +79,9 @@ ParseResult dispatchOsc(Terminal& t, size_t& pos)
         break;
     case 52: // clipboard
         clipboardCommand(t, text);
+        break;
+    case 133: // shell integration: prompt, command, output and end marks
+        markPrompt(*t.currentScreen, text);
         break;
     default:
         break;

@@ -42,19 +42,46 @@ inline bool operator!=(const Cell& a, const Cell& b) { return !(a == b); }
 // Every fill, erase, lengthening and new Line uses exactly this cell.
 constexpr Cell kBlankCell{0x20, 0, 0, 0};
 
+// Where the shell said its prompt, its command, the command's output and the command's end were
+// written (OSC 133 A, B, C and D). A blanked or new Line has none.
+constexpr uint8_t MARK_PROMPT = 0x01;
+constexpr uint8_t MARK_COMMAND = 0x02;
+constexpr uint8_t MARK_OUTPUT = 0x04; // the output starts at column outputX
+constexpr uint8_t MARK_END = 0x08;    // the command ended at column endX
+constexpr uint8_t MARK_STATUS = 0x10; // the end came with an exit status
+
+struct LineMarks {
+    uint8_t bits = 0;
+    uint8_t status = 0; // exit status, with MARK_STATUS
+    uint16_t outputX = 0;
+    uint16_t endX = 0;
+};
+
 // An owned, contiguous array of cells, linked into its Screen's list. A column at or beyond
 // cells.size() reads as kBlankCell (scrollback Lines keep the width they left the page with).
 struct Line {
     std::vector<Cell> cells;
     Line* prev = nullptr;
     Line* next = nullptr;
+    LineMarks marks;
 };
+// The marks fill what would otherwise be padding: a scrollback Line costs its cells and 48 bytes.
+static_assert(sizeof(Line) <= 48, "a Line's own storage stays within 48 bytes");
 
 // The doubly linked list of a Screen's Lines, oldest first.
 struct LineList {
     Line* first = nullptr;
     Line* last = nullptr;
     uint32_t count = 0;
+};
+
+// A stretch of text by list indices: from column topX of Line top to column btmX (exclusive; pageW
+// for the end of the row) of Line bottom.
+struct TextRange {
+    uint32_t top = 0;
+    uint32_t topX = 0;
+    uint32_t bottom = 0;
+    uint32_t btmX = 0;
 };
 
 // A column value meaning "to the end of the line" for touchSelection.
@@ -188,6 +215,9 @@ struct Screen {
     bool selectExtend(int32_t x, int32_t y, uint32_t unit);
     void selectionText(std::u16string& out) const;
     void clearSelection();
+    // Selects a range as a drag from its start to its end would; an empty range, or one that
+    // leaves the list, clears the selection.
+    void selectRange(const TextRange& range);
 
 private:
     Line* takeLine();                          // a Line of pageW blank cells, from spare storage when it can
@@ -236,5 +266,9 @@ inline uint32_t lineLength(const Line& line) { return static_cast<uint32_t>(line
 inline const Cell* lineCells(const Line& line) { return line.cells.data(); }
 // The cell at a column, blank beyond the Line's end.
 inline Cell cellOf(const Line& line, uint32_t x) { return x < line.cells.size() ? line.cells[x] : kBlankCell; }
+// Whether a row continues on the next one as text does that auto-wrap carried on: its last column
+// holds a non-blank character. Copying joins such rows without a line break and a search runs
+// across them.
+inline bool lineJoinsNext(const Line& line, uint32_t pageW) { return pageW > 0 && cellOf(line, pageW - 1).ch > 0x20; }
 
 } // namespace vorn

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/screen.h"
+#include "core/screen_marks.h"
 
 namespace vorn {
 
@@ -114,6 +115,7 @@ void Screen::resetScreen(bool full)
         setCol(0);
         setRow(0);
         eraseDisplay(2);
+        clearMarks(*this);
     }
 }
 
