@@ -17,7 +17,7 @@
 #include "app/notifier_win.h"
 #include "config/options.h"
 #include "core/colours.h"
-#include "core/fontset.h"
+#include "gdi/fontset.h"
 #include "skin/skin.h"
 #include "window/winbase.h"
 #include "window/windowhost.h"
