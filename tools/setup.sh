@@ -11,6 +11,7 @@ packages=(
   fonts-ipafont-gothic fonts-liberation
   clang-14 libclang-rt-14-dev libvterm-dev
   xterm stterm vim
+  man-db groff-base
 )
 
 missing=()
