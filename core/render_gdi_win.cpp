@@ -39,8 +39,15 @@ public:
             || run.colours.opaque != colours_.opaque)
             applyColours(run.colours);
         RECT clip{run.x, run.top, run.right, run.bottom};
-        ExtTextOutW(dc_, run.x, run.top, ETO_CLIPPED, &clip, reinterpret_cast<const WCHAR*>(run.text), run.count,
-                    reinterpret_cast<const INT*>(run.advances));
+        if (run.cluster) {
+            // The font places a cluster's marks over its base; the cell keeps them in.
+            const UINT options = ETO_CLIPPED | (colours_.opaque ? ETO_OPAQUE : 0);
+            ExtTextOutW(dc_, run.x, run.top, options, &clip, reinterpret_cast<const WCHAR*>(run.text), run.count,
+                        nullptr);
+        } else {
+            ExtTextOutW(dc_, run.x, run.top, ETO_CLIPPED, &clip, reinterpret_cast<const WCHAR*>(run.text), run.count,
+                        reinterpret_cast<const INT*>(run.advances));
+        }
         if (run.cursorMark) {
             // An opaque text call without text fills its rectangle with the background colour.
             RECT mark{run.markLeft, run.markTop, run.markRight, run.markBottom};
