@@ -59,6 +59,8 @@ Options::Options()
       swapDropPath(0),
       iconic(0),
       useSkin(0),
+      allowClipboardRead(0),
+      allowClipboardWrite(1),
       foreground(colour("black")),
       background(colour("gray100")),
       cursorColor(colour("#008000")),

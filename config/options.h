@@ -51,6 +51,10 @@ struct Options {
     uint8_t swapDropPath;
     uint8_t iconic;
     uint8_t useSkin;
+    // What programs may do with the system clipboard through OSC 52: set it (on by default) and
+    // read it (off by default: a program over ssh could read whatever was copied).
+    uint8_t allowClipboardRead;
+    uint8_t allowClipboardWrite;
 
     // Colours, COLORREF.
     uint32_t foreground;
@@ -90,6 +94,8 @@ struct Options {
     std::string skinBitmap;
     std::string title;
     std::string termName;
+    // The answer to ENQ; empty sends nothing.
+    std::string answerbackString;
 
     uint8_t windowZorder;
     Geometry geometry;

@@ -152,6 +152,9 @@ std::vector<OptionEntry> optionTable(Options& o)
     t.push_back(stringRow(o.skinBitmap, "skinBitmap", "skinbmp"));
     t.push_back({&o.geometry, parseGeometryField, formatGeometryField, "geometry", "g"});
     t.push_back(stringRow(o.termName, "termName", "tn"));
+    t.push_back(stringRow(o.answerbackString, "answerbackString"));
+    t.push_back(booleanRow(o.allowClipboardRead, "allowClipboardRead", "acr"));
+    t.push_back(booleanRow(o.allowClipboardWrite, "allowClipboardWrite", "acw"));
     t.push_back(stringRow(o.className, nullptr, "class"));
     t.push_back(stringRow(o.title, nullptr, "title"));
     t.push_back(booleanRow(o.iconic, nullptr, "iconic"));

@@ -8,7 +8,9 @@
 // the character whose code point equals the byte.
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "core/queue.h"
 
@@ -30,6 +32,10 @@ Decoder chooseDecoder(uint8_t inputEncodings, const ByteQueue& bytes);
 
 // chooseDecoder and then the chosen decoder, as the reader does for every batch.
 void decodeBatch(uint8_t inputEncodings, ByteQueue& bytes, CodeQueue& out);
+
+// A whole text in one encoding (ENC_SJIS, ENC_EUCJP or ENC_UTF8) to UTF-16; an incomplete
+// sequence at its end is dropped.
+void decodeText(uint8_t encoding, const unsigned char* bytes, size_t n, std::u16string& out);
 
 // Code table lookups, 0 meaning no mapping. A Shift_JIS or EUC-JP code below 0x100 is a single
 // byte; a code with a non-zero high byte stands for two bytes, high byte first.

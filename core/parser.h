@@ -47,12 +47,34 @@ void applySgr(Screen& screen, const std::vector<int32_t>& params, const std::vec
 // ESC [ n SP q.
 void setCursorShape(Terminal& t, const std::vector<int32_t>& params);
 void applyDecModes(Terminal& t, char16_t final, const std::vector<int32_t>& params);
+// DECRQM: the state of a DEC private (dec) or ANSI mode as reported, 0 not recognised, 1 set,
+// 2 reset, 3 permanently set, 4 permanently reset; reportMode answers ESC [ ? Ps $ p and
+// ESC [ Ps $ p.
+uint8_t decModeState(const Terminal& t, int32_t mode);
+uint8_t ansiModeState(const Terminal& t, int32_t mode);
+void reportMode(Terminal& t, bool dec, const std::vector<int32_t>& params);
+// ESC [ > u, ESC [ < u, ESC [ = u and ESC [ ? u (marker) of the progressive keyboard protocol.
+void keyboardProtocol(Terminal& t, char16_t marker, const std::vector<int32_t>& params);
 void windowOp(Terminal& t, const std::vector<int32_t>& params);
 
 // Strings: readString collects the string at pos up to and including its terminator.
 ParseResult readString(Terminal& t, size_t& pos, std::u16string& text);
 ParseResult dispatchOsc(Terminal& t, size_t& pos); // after ESC ]
 ParseResult dispatchDcs(Terminal& t, size_t& pos); // after ESC P
+// Consumes a string whose content has no effect (DCS, SOS, PM, APC), as readString would read it.
+ParseResult skipString(Terminal& t, size_t& pos);
+
+// OSC 52: decoded text beyond this many bytes is ignored whole.
+constexpr size_t kMaxClipboardBytes = size_t(1) << 20;
+// The selection parameter Pc of OSC 52 ; Pc ; Pd is at most this long.
+constexpr size_t kMaxClipboardTarget = 16;
+// ESC ] 52 ; text (text = Pc ; Pd) read whole.
+void clipboardCommand(Terminal& t, const std::u16string& text);
+// An OSC 52 data string ended (clipboardDecoder has all of it): sets clipboardText when it is valid.
+void finishClipboardData(Terminal& t);
+// The answer to a clipboard read: ESC ] 52 ; Pc ; base64 of text in outputEncoding ESC \, a
+// reply like the others (dropped while earlier replies wait).
+void queueClipboardAnswer(Terminal& t, const std::u16string& text);
 
 // Skips the rest of an item that grew too long (Terminal::discard) from pos; true when its end
 // was found, false when the queue ended first.
@@ -65,5 +87,7 @@ constexpr size_t kReplyBacklog = 256;
 // printf-style reply to the shell, at most 254 characters, each queued in outputEncoding; dropped
 // as a whole while kReplyBacklog reply bytes or more wait in writeQueue.
 void queueReply(Terminal& t, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// A reply of any text, each code unit queued in outputEncoding; dropped as queueReply's are.
+void queueReplyText(Terminal& t, const char16_t* text, size_t length);
 
 } // namespace vorn

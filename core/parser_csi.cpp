@@ -3,6 +3,7 @@
 
 #include "core/parser.h"
 #include "core/parser_plain.h"
+#include "core/version.h"
 
 namespace vorn {
 
@@ -91,12 +92,26 @@ ParseResult dispatchCsi(Terminal& t, size_t& pos)
         setCursorShape(t, params);
         return ParseResult::complete;
     }
+    if (intermediate == '$' && u == 'p' && (!marker || marker == '?') && !foreign && !joined) { // DECRQM
+        reportMode(t, marker == '?', params);
+        return ParseResult::complete;
+    }
     // Sequences of other terminals' vocabularies are consumed whole and do nothing here.
-    if (intermediate || foreign || joined || marker == '<' || marker == '=')
+    if (intermediate || foreign || joined)
+        return ParseResult::complete;
+    if (u == 'u' && marker) {
+        keyboardProtocol(t, marker, params);
+        return ParseResult::complete;
+    }
+    if (marker == '<' || marker == '=')
         return ParseResult::complete;
     if (marker == '>') {
         if (u == 'c') // DA2
             queueReply(t, "\x1b[>%d;%s;0c", 82, "20027");
+        else if (u == 'q' && (params.empty() || params[0] == 0)) // XTVERSION
+            queueReply(t, "\x1bP>|vorn %s\x1b\\", kVersion);
+        else if (u == 'm' && !params.empty() && params[0] == 4) // modifyOtherKeys
+            t.modifyOtherKeys = params.size() >= 2 && params[1] >= 0 && params[1] <= 2 ? uint8_t(params[1]) : 0;
         return ParseResult::complete;
     }
     if (marker == '?') {

@@ -104,6 +104,10 @@ ParseResult dispatchEsc(Terminal& t, size_t& pos)
         break;
     case 'P': // DCS
         return dispatchDcs(t, pos);
+    case 'X': // SOS
+    case '^': // PM
+    case '_': // APC
+        return skipString(t, pos);
     case 'Z': // DECID
         queueReply(t, "\x1b[?1;2c");
         break;

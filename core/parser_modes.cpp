@@ -52,12 +52,71 @@ uint32_t decModeBit(int32_t mode)
         return MODE_MOUSE_SGR;
     case 2004:
         return MODE_BRACKETED_PASTE;
+    case 2026:
+        return MODE_SYNC_OUTPUT;
     default:
         return 0;
     }
 }
 
 } // namespace
+
+uint8_t decModeState(const Terminal& t, int32_t mode)
+{
+    switch (mode) {
+    case 6: // there is no origin mode
+        return 4;
+    case 7: // auto-wrap is always on
+        return 3;
+    case 1047:
+    case 1049:
+        return (t.modes & MODE_ALTERNATE) ? 1 : 2;
+    default:
+        break;
+    }
+    uint32_t bit = decModeBit(mode);
+    if (!bit)
+        return 0;
+    return (t.modes & bit) ? 1 : 2;
+}
+
+uint8_t ansiModeState(const Terminal& t, int32_t mode)
+{
+    if (mode == 4) // IRM
+        return t.currentScreen->insertMode ? 1 : 2;
+    return 0;
+}
+
+void reportMode(Terminal& t, bool dec, const std::vector<int32_t>& params)
+{
+    int32_t mode = params.empty() ? 0 : params[0];
+    if (dec)
+        queueReply(t, "\x1b[?%d;%d$y", int(mode), int(decModeState(t, mode)));
+    else
+        queueReply(t, "\x1b[%d;%d$y", int(mode), int(ansiModeState(t, mode)));
+}
+
+void keyboardProtocol(Terminal& t, char16_t marker, const std::vector<int32_t>& params)
+{
+    const uint32_t a = params.empty() ? 0u : uint32_t(params[0]);
+    KeyFlagStack& stack = t.keyStack();
+    switch (marker) {
+    case '>':
+        stack.push(a);
+        break;
+    case '<':
+        stack.pop(a ? a : 1u);
+        break;
+    case '=':
+        stack.set(a, params.size() < 2 || params[1] == 0 ? 1u : uint32_t(params[1]));
+        break;
+    case '?':
+        queueReply(t, "\x1b[?%uu", unsigned(stack.flags));
+        break;
+    default:
+        break;
+    }
+}
 
 void applyDecModes(Terminal& t, char16_t final, const std::vector<int32_t>& params)
 {

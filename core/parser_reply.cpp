@@ -23,4 +23,14 @@ void queueReply(Terminal& t, const char* format, ...)
     t.writeQueue.markReply(begin);
 }
 
+void queueReplyText(Terminal& t, const char16_t* text, size_t length)
+{
+    if (t.writeQueue.replyBytes() >= kReplyBacklog || length == 0)
+        return;
+    size_t begin = t.writeQueue.size();
+    for (size_t i = 0; i < length; ++i)
+        encodeChar(text[i], t.outputEncoding, t.writeQueue);
+    t.writeQueue.markReply(begin);
+}
+
 } // namespace vorn

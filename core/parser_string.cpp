@@ -2,6 +2,7 @@
 // strings, which are read and dropped.
 
 #include "core/parser.h"
+#include "core/screen_marks.h"
 
 namespace vorn {
 
@@ -76,16 +77,34 @@ ParseResult dispatchOsc(Terminal& t, size_t& pos)
     case 50: // font
         requestFont(t, text);
         break;
+    case 52: // clipboard
+        clipboardCommand(t, text);
+        break;
+    case 133: // shell integration: prompt, command, output and end marks
+        markPrompt(*t.currentScreen, text);
+        break;
     default:
         break;
     }
     return ParseResult::complete;
 }
 
-ParseResult dispatchDcs(Terminal& t, size_t& pos)
+ParseResult skipString(Terminal& t, size_t& pos)
 {
-    std::u16string discarded;
-    return readString(t, pos, discarded);
+    const char16_t* q = t.decodedQueue.data();
+    size_t n = t.decodedQueue.size();
+    bool afterEsc = false;
+    while (pos < n) {
+        char16_t u = q[pos++];
+        if (u == 0x07 || u == 0x9C || (afterEsc && u == '\\'))
+            return ParseResult::complete;
+        if (u < 0x20 && u != 0x09 && u != 0x1B)
+            return ParseResult::complete;
+        afterEsc = u == 0x1B;
+    }
+    return ParseResult::incomplete;
 }
+
+ParseResult dispatchDcs(Terminal& t, size_t& pos) { return skipString(t, pos); }
 
 } // namespace vorn

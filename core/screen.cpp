@@ -135,6 +135,7 @@ void Screen::addBottomLine()
 
 void Screen::blankLine(Line* line)
 {
+    line->marks = LineMarks{};
     if (pageW > kMaxPageColumns) {
         line->cells.assign(pageW, kBlankCell);
         return;

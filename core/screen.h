@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/cluster.h"
+#include "core/style.h"
 
 namespace vorn {
 
@@ -23,6 +24,16 @@ constexpr uint16_t ATTR_FG = 0x10;
 constexpr uint16_t ATTR_BG = 0x20;
 constexpr uint16_t ATTR_WIDE = 0x40;       // left half of a double-width character
 constexpr uint16_t ATTR_WIDE_RIGHT = 0x80; // right half: same ch, neither drawn nor copied
+constexpr uint16_t ATTR_ITALIC = 0x100;
+constexpr uint16_t ATTR_DIM = 0x200;    // text colour halfway toward the background
+constexpr uint16_t ATTR_STRIKE = 0x400; // a line through the middle of the glyph
+// fg and bg together (fg the high byte) are an index into the Screen's StyleTable, which gives
+// the colours, the underline's shape and colour and the link. ATTR_FG and ATTR_BG then still
+// tell whether the style has a foreground and a background of its own, and ATTR_UNDERLINE
+// whether it has any underline. A cell that needs none of that never has ATTR_EXT.
+constexpr uint16_t ATTR_EXT = 0x800;
+// The bits SGR gives the pen (curAttr); the others never occur there.
+constexpr uint16_t kPenAttrBits = 0x3F | ATTR_ITALIC | ATTR_DIM | ATTR_STRIKE | ATTR_EXT;
 
 // The renderer's run key only; never stored in a Cell.
 constexpr uint16_t RUN_SELECTED = 0x4000;
@@ -31,8 +42,8 @@ constexpr uint16_t RUN_CURSOR = 0x8000;
 struct Cell {
     uint32_t ch; // a code point, or kClusterBase + index of a cluster in the Screen's table
     uint16_t attr;
-    uint8_t fg; // meaningful with ATTR_FG
-    uint8_t bg; // meaningful with ATTR_BG
+    uint8_t fg; // meaningful with ATTR_FG (without ATTR_EXT)
+    uint8_t bg; // meaningful with ATTR_BG (without ATTR_EXT)
 };
 
 inline bool operator==(const Cell& a, const Cell& b)
@@ -44,19 +55,46 @@ inline bool operator!=(const Cell& a, const Cell& b) { return !(a == b); }
 // Every fill, erase, lengthening and new Line uses exactly this cell.
 constexpr Cell kBlankCell{0x20, 0, 0, 0};
 
+// Where the shell said its prompt, its command, the command's output and the command's end were
+// written (OSC 133 A, B, C and D). A blanked or new Line has none.
+constexpr uint8_t MARK_PROMPT = 0x01;
+constexpr uint8_t MARK_COMMAND = 0x02;
+constexpr uint8_t MARK_OUTPUT = 0x04; // the output starts at column outputX
+constexpr uint8_t MARK_END = 0x08;    // the command ended at column endX
+constexpr uint8_t MARK_STATUS = 0x10; // the end came with an exit status
+
+struct LineMarks {
+    uint8_t bits = 0;
+    uint8_t status = 0; // exit status, with MARK_STATUS
+    uint16_t outputX = 0;
+    uint16_t endX = 0;
+};
+
 // An owned, contiguous array of cells, linked into its Screen's list. A column at or beyond
 // cells.size() reads as kBlankCell (scrollback Lines keep the width they left the page with).
 struct Line {
     std::vector<Cell> cells;
     Line* prev = nullptr;
     Line* next = nullptr;
+    LineMarks marks;
 };
+// The marks fill what would otherwise be padding: a scrollback Line costs its cells and 48 bytes.
+static_assert(sizeof(Line) <= 48, "a Line's own storage stays within 48 bytes");
 
 // The doubly linked list of a Screen's Lines, oldest first.
 struct LineList {
     Line* first = nullptr;
     Line* last = nullptr;
     uint32_t count = 0;
+};
+
+// A stretch of text by list indices: from column topX of Line top to column btmX (exclusive; pageW
+// for the end of the row) of Line bottom.
+struct TextRange {
+    uint32_t top = 0;
+    uint32_t topX = 0;
+    uint32_t bottom = 0;
+    uint32_t btmX = 0;
 };
 
 // A column value meaning "to the end of the line" for touchSelection.
@@ -189,12 +227,29 @@ struct Screen {
     // cleared (colours kept); a full reset also homes the cursor and erases the page.
     void resetScreen(bool full);
 
+    // Extended styles. styleOf gives any cell's colours, underline and link, whether or not it
+    // has ATTR_EXT. The pen is curAttr, curFg and curBg: setPen makes it attr (its bits of
+    // kPenAttrBits other than the colour, underline and ATTR_EXT bits, which come from style)
+    // and style, as a plain cell when the style allows. When the table is full even after
+    // dropping the styles no cell uses, a new style degrades to the nearest plain one (direct
+    // colours to the nearest palette entry, a styled or coloured underline to a single one,
+    // no link).
+    Style styleOf(const Cell& cell) const;
+    Style penStyle() const { return styleOf(Cell{0, curAttr, curFg, curBg}); }
+    void setPen(uint16_t attr, const Style& style);
+    // The hyperlink id given to written cells (0: none), kept by SGR 0.
+    void setPenLink(uint32_t link);
+    uint32_t penLink() const { return styleOf(Cell{0, curAttr, curFg, curBg}).link; }
+
     // Selection. Columns of touchSelection are inclusive; kWholeLine for the whole line.
     void touchSelection(const Line* line, uint32_t from, uint32_t to);
     void selectStart(int32_t x, int32_t y);
     bool selectExtend(int32_t x, int32_t y, uint32_t unit);
     void selectionText(std::u16string& out) const;
     void clearSelection();
+    // Selects a range as a drag from its start to its end would; an empty range, or one that
+    // leaves the list, clears the selection.
+    void selectRange(const TextRange& range);
 
 private:
     Line* takeLine();                          // a Line of pageW blank cells, from spare storage when it can
@@ -236,11 +291,17 @@ private:
     uint32_t withJoined(uint32_t ch, uint32_t cp);
     // Drops the clusters no cell names any more, renumbering the cells that name the rest.
     void compactClusters();
+    uint32_t internStyle(const Style& style); // StyleTable::kNone when it cannot be had
+    void compactStyles();
 
     std::vector<Line*> spare_;
     std::vector<uint8_t> damage_; // one flag per page row
     bool damageAll_ = true;
-    uint32_t clustersAdded_ = 0; // since the last compaction
+    uint32_t clustersAdded_ = 0;  // since the last compaction
+    uint32_t internFailures_ = 0; // styles refused since the last compaction
+
+public:
+    StyleTable styles; // the styles of this Screen's ATTR_EXT cells and pen
 };
 
 // Walking a Screen's list without naming its links.
@@ -267,5 +328,9 @@ inline void appendUtf16(std::u16string& out, uint32_t cp)
 
 // The cell at a column, blank beyond the Line's end.
 inline Cell cellOf(const Line& line, uint32_t x) { return x < line.cells.size() ? line.cells[x] : kBlankCell; }
+// Whether a row continues on the next one as text does that auto-wrap carried on: its last column
+// holds a non-blank character. Copying joins such rows without a line break and a search runs
+// across them.
+inline bool lineJoinsNext(const Line& line, uint32_t pageW) { return pageW > 0 && cellOf(line, pageW - 1).ch > 0x20; }
 
 } // namespace vorn

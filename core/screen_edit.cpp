@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/screen.h"
+#include "core/screen_marks.h"
 
 namespace vorn {
 
@@ -109,11 +110,12 @@ void Screen::resetScreen(bool full)
 {
     setRegion(0, 0);
     insertMode = false;
-    curAttr &= 0xFFC0;
+    curAttr = uint16_t(curAttr & ~kPenAttrBits);
     if (full) {
         setCol(0);
         setRow(0);
         eraseDisplay(2);
+        clearMarks(*this);
     }
 }
 

@@ -58,7 +58,7 @@ void appendPiece(std::u16string& out, const Screen& screen, const Line& line, ui
         if (!(cell.attr & ATTR_WIDE_RIGHT))
             cellText(screen, cell, out);
     }
-    if (lineBreak && to < pageW)
+    if (lineBreak && from < pageW && !lineJoinsNext(line, pageW))
         out.append(u"\r\n");
 }
 
@@ -162,6 +162,27 @@ bool Screen::selectExtend(int32_t x, int32_t y, uint32_t unit)
     if (changed)
         markAll();
     return changed;
+}
+
+void Screen::selectRange(const TextRange& range)
+{
+    const uint32_t top = range.top, bottom = range.bottom;
+    uint32_t topX = range.topX, btmX = range.btmX;
+    Line* topLine = lineAt(top);
+    Line* bottomLine = lineAt(bottom);
+    topX = std::min(topX, pageW);
+    btmX = std::min(btmX, pageW);
+    if (!topLine || !bottomLine || top > bottom || (top == bottom && topX >= btmX)) {
+        clearSelection();
+        return;
+    }
+    sel_topLine = topLine;
+    sel_btmLine = bottomLine;
+    sel_topX = topX;
+    sel_btmX = btmX;
+    sel_anchorLine = top;
+    sel_anchorX = topX;
+    markAll();
 }
 
 void Screen::selectionText(std::u16string& out) const

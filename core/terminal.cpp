@@ -35,12 +35,16 @@ void Terminal::resetTty(bool full, bool clearQueues)
         // Whatever an overlong sequence was skipping went with the queue.
         discard = ParserDiscard::none;
         discardAfterEsc = false;
+        clipboardDecoder.reset(0);
     }
     if (modes & MODE_ALTERNATE)
         currentScreen = &primaryScreen;
     modes = ((modes & ~MODE_STORED3) | MODE_CURSOR_VISIBLE) & 0xFFFF6500u & ~kResetClearedModes;
     designatedSet = 0;
     cursorShape = CursorShape::block;
+    keyFlags[0].clear();
+    keyFlags[1].clear();
+    modifyOtherKeys = 0;
     alternateScreen.resetScreen(full);
     primaryScreen.resetScreen(full);
     currentScreen = &primaryScreen;

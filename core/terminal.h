@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/base64.h"
+#include "core/keyflags.h"
 #include "core/queue.h"
 #include "core/screen.h"
 #include "core/write_queue.h"
@@ -36,7 +38,8 @@ constexpr uint32_t MODE_VT52 = 0x10000;              // DEC mode 2
 constexpr uint32_t MODE_FOCUS_EVENTS = 0x20000;    // DEC mode 1004: ESC [ I / ESC [ O on focus changes
 constexpr uint32_t MODE_MOUSE_SGR = 0x40000;       // DEC mode 1006: mouse reports as ESC [ < b ; x ; y M/m
 constexpr uint32_t MODE_BRACKETED_PASTE = 0x80000; // DEC mode 2004: pastes between ESC [ 200 ~ and ESC [ 201 ~
-constexpr uint32_t kResetClearedModes = MODE_FOCUS_EVENTS | MODE_MOUSE_SGR | MODE_BRACKETED_PASTE;
+constexpr uint32_t MODE_SYNC_OUTPUT = 0x100000;    // DEC mode 2026: the window holds back painting
+constexpr uint32_t kResetClearedModes = MODE_FOCUS_EVENTS | MODE_MOUSE_SGR | MODE_BRACKETED_PASTE | MODE_SYNC_OUTPUT;
 
 // How the renderer draws the cursor cell (ESC [ n SP q); the blinking forms are drawn steady.
 enum class CursorShape : uint8_t { block, underline, bar };
@@ -47,6 +50,8 @@ constexpr uint8_t NOTIFY_TITLE = 0x02;
 constexpr uint8_t NOTIFY_FONT = 0x04;
 constexpr uint8_t NOTIFY_RESIZE = 0x08;
 constexpr uint8_t NOTIFY_MOVE = 0x10;
+constexpr uint8_t NOTIFY_CLIPBOARD = 0x20;      // clipboardText is to go on the system clipboard
+constexpr uint8_t NOTIFY_CLIPBOARD_READ = 0x40; // the program asked for the clipboard's text
 
 // What the parser is skipping when an unfinished sequence grew too long to keep queued
 // (see feedParser): the rest of it is thrown away as it arrives.
@@ -55,7 +60,8 @@ enum class ParserDiscard : uint8_t {
     controlSequence, // ESC [ ...: up to its final code unit
     escapeSequence,  // ESC and intermediates: up to the final code unit after them
     commandNumber,   // ESC ] digits: up to ";" (then commandString) or another code unit (kept)
-    commandString,   // the string of ESC ] n ; or ESC P: up to its terminator
+    commandString,   // the string of ESC ] n ;, ESC P, ESC _, ESC ^ or ESC X: up to its terminator
+    clipboardData,   // the base64 text of ESC ] 52 ; Pc ;: decoded into clipboardDecoder up to its terminator
 };
 
 struct Terminal {
@@ -71,6 +77,8 @@ struct Terminal {
     uint8_t inputEncodings = 7; // ENC_SJIS | ENC_EUCJP | ENC_UTF8
     bool cjkWidth = true;
     bool useBell = true;
+    bool allowClipboardRead = false; // OSC 52 ; ? answered
+    bool allowClipboardWrite = true; // OSC 52 sets the clipboard
     uint32_t modes = MODE_CURSOR_VISIBLE | MODE_SCROLL_ON_KEYPRESS;
     uint8_t designatedSet = 0; // G0: 0 ASCII, 1 JIS X 0201 katakana, 2 JIS X 0208
     CursorShape cursorShape = CursorShape::block;
@@ -81,6 +89,14 @@ struct Terminal {
     CodeQueue decodedQueue;
     WriteQueue writeQueue;
     std::u16string title = u"vorn";
+    // The keyboard protocols asked for: progressive flags, one stack for each screen, and xterm's
+    // modifyOtherKeys level (0 off, 1, 2). A reset clears them.
+    KeyFlagStack keyFlags[2];
+    uint8_t modifyOtherKeys = 0;
+    KeyFlagStack& keyStack() { return keyFlags[currentScreen == &alternateScreen ? 1 : 0]; }
+    uint8_t keyFlagsInForce() const { return keyFlags[currentScreen == &alternateScreen ? 1 : 0].flags; }
+    // Sent for ENQ; empty sends nothing.
+    std::u16string answerback;
 
     // Parser state kept between batches. Only an overlong unfinished sequence leaves any.
     ParserDiscard discard = ParserDiscard::none;
@@ -89,6 +105,13 @@ struct Terminal {
     // With csiParams, only while a control sequence has ":" sub-parameters: csiJoined[i] is 1
     // when csiParams[i] is followed by ":", so that csiParams[i + 1] belongs to the same group.
     std::vector<uint8_t> csiJoined;
+
+    // OSC 52 for the window: the text to put on the clipboard (NOTIFY_CLIPBOARD), and the
+    // selection name to answer a read with (NOTIFY_CLIPBOARD_READ).
+    std::u16string clipboardText;
+    std::string clipboardTarget;
+    // The text of an OSC 52 too long to wait in the queue, decoded as it arrives.
+    Base64Decoder clipboardDecoder;
 
     // BEL when useBell; the session points it at the platform beep.
     void (*beepHook)() = nullptr;

@@ -22,6 +22,11 @@ void configureTty(Tty& tty, const Options& options)
     tty.inputEncodings = static_cast<uint8_t>(encoding | options.multichar_mixdisp);
     tty.cjkWidth = options.cjkWidth != 0;
     tty.useBell = options.useBell != 0;
+    tty.allowClipboardRead = options.allowClipboardRead != 0;
+    tty.allowClipboardWrite = options.allowClipboardWrite != 0;
+    // The resource file and the command line give UTF-8.
+    decodeText(ENC_UTF8, reinterpret_cast<const unsigned char*>(options.answerbackString.data()),
+               options.answerbackString.size(), tty.answerback);
     const std::pair<uint8_t, uint32_t> switches[] = {
         {options.scrollTtyOutput, MODE_SCROLL_ON_OUTPUT},
         {options.scrollTtyKeypress, MODE_SCROLL_ON_KEYPRESS},

@@ -1,7 +1,9 @@
 #include "session/tty.h"
 
 #include "core/decoding.h"
+#include "core/parser.h"
 #include "platform/keyboard.h"
+#include "session/keyprotocol.h"
 
 #include <cstdarg>
 
@@ -143,6 +145,12 @@ void Tty::sendFocus(bool gained)
         sendFormatted(gained ? "\x1b[I" : "\x1b[O");
 }
 
+void Tty::answerClipboard(const std::u16string& text)
+{
+    queueClipboardAnswer(*this, text);
+    wakeReader();
+}
+
 // Typed bytes: always queued, unlike the parser's replies (queueReply), which share the
 // formatting but may be dropped.
 void Tty::sendFormatted(const char* format, ...)
@@ -170,6 +178,16 @@ uint8_t Tty::sendKey(unsigned vk, unsigned modifiers)
     if (shift && vk >= VK_F1 && vk <= VK_F10) {
         vk += 10;
         shift = false;
+    }
+    if (const uint8_t flags = keyFlagsInForce(); flags || modifyOtherKeys) {
+        std::string sequence;
+        if (protocolKey(vk, modifiers, flags, modifyOtherKeys, sequence)) {
+            writeQueue.append(reinterpret_cast<const unsigned char*>(sequence.data()), sequence.size());
+            wakeReader();
+            if ((modes & MODE_SCROLL_ON_KEYPRESS) && scrollToBottom())
+                return NOTIFY_REDRAW;
+            return 0;
+        }
     }
     if (vk == VK_BACK) {
         if (alt)

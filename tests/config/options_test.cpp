@@ -23,7 +23,7 @@ TEST(OptionTableTest, EveryOptionOnceAndTheEndRow)
 {
     Options o;
     std::vector<OptionEntry> table = optionTable(o);
-    ASSERT_EQ(table.size(), 90u); // 89 options and the end row
+    ASSERT_EQ(table.size(), 93u); // 92 options and the end row
     EXPECT_EQ(table.back().key, nullptr);
     EXPECT_EQ(table.back().shortName, nullptr);
     table.pop_back();
@@ -44,13 +44,13 @@ TEST(OptionTableTest, EveryOptionOnceAndTheEndRow)
         EXPECT_TRUE(targets.insert(row.target).second);
         booleans += isBooleanOption(row);
     }
-    EXPECT_EQ(shortNames, 32u);
-    EXPECT_EQ(booleans, 14u);
+    EXPECT_EQ(shortNames, 34u);
+    EXPECT_EQ(booleans, 16u);
     EXPECT_STREQ(table[0].key, "font");
     EXPECT_STREQ(table[16].key, "color0");
-    EXPECT_STREQ(table[69].shortName, "iconic");
-    EXPECT_STREQ(table[70].key, "accelKey_scrollPageUp");
-    EXPECT_STREQ(table[88].key, "accelKey_changeFont3");
+    EXPECT_STREQ(table[72].shortName, "iconic");
+    EXPECT_STREQ(table[73].key, "accelKey_scrollPageUp");
+    EXPECT_STREQ(table[91].key, "accelKey_changeFont3");
 }
 
 TEST(OptionTableTest, RowsWriteTheirOwnRecord)

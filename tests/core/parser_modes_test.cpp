@@ -80,7 +80,7 @@ TEST(DecModes, UnknownModesAndEmptyListsChangeNothing)
 {
     ParserTest p;
     uint32_t before = p.t.modes;
-    p.feed(u"\033[?12h\033[?h\033[?1005h\033[?2026h\033[?0h\033[?4294967308h");
+    p.feed(u"\033[?12h\033[?h\033[?1005h\033[?2027h\033[?0h\033[?4294967308h");
     EXPECT_EQ(p.t.modes, before);
 }
 

@@ -82,8 +82,9 @@ TEST_P(Replay, VimSessionShowsWhatTheReferenceShowed)
     EXPECT_SOUND(p.t.alternateScreen);
 
     // vim asked twice where the cursor is (probing character widths) and once for the secondary
-    // device attributes; the answers are all the shell was sent.
-    EXPECT_EQ(p.replies(), "\033[2;3R\033[3;1R\033[>82;20027;0c");
+    // device attributes, and whether the cursor blinks (a mode not known here); the answers are
+    // all the shell was sent.
+    EXPECT_EQ(p.replies(), "\033[2;3R\033[3;1R\033[>82;20027;0c\033[?12;0$y");
 }
 
 INSTANTIATE_TEST_SUITE_P(Batches, Replay, ::testing::Values(size_t(1), size_t(7), size_t(4096)));

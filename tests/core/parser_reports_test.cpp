@@ -34,7 +34,7 @@ TEST_P(Replies, AreByteExactInEveryOutputEncoding)
 INSTANTIATE_TEST_SUITE_P(
     Table, Replies,
     ::testing::Values(
-        ReplyCase{"enq", u"\x05", "\033[?1;2c"}, ReplyCase{"escZ", u"\033Z", "\033[?1;2c"},
+        ReplyCase{"enqAnswersNothing", u"\x05", ""}, ReplyCase{"escZ", u"\033Z", "\033[?1;2c"},
         ReplyCase{"da", u"\033[c", "\033[?1;2c"}, ReplyCase{"daZero", u"\033[0c", "\033[?1;2c"},
         ReplyCase{"daAnyParameters", u"\033[5;6c", "\033[?1;2c"},
         ReplyCase{"secondaryDa", u"\033[>c", "\033[>82;20027;0c"},
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"position", u"\033[13t", "\033[3;0;0t"}, ReplyCase{"pixels", u"\033[14t", "\033[4;0;0t"},
         ReplyCase{"cells", u"\033[18t", "\033[8;24;80t"}, ReplyCase{"otherWindowOp", u"\033[19t\033[t\033[21t", ""},
         ReplyCase{"gq", u"\033GQ", "\033G0"}, ReplyCase{"vt52Identify", u"\033[?2h\033Z", "\033/Z"},
-        ReplyCase{"inOrder", u"\033[5n\x05\033[6n", "\033[0n\033[?1;2c\033[1;1R"}));
+        ReplyCase{"inOrder", u"\033[5n\033Z\033[6n", "\033[0n\033[?1;2c\033[1;1R"}));
 
 TEST(Replies, CellsReportTheCurrentScreen)
 {
@@ -136,7 +136,7 @@ std::string repeated(const std::string& s, size_t n)
 }
 
 const std::string kDa = "\033[?1;2c";
-const std::u16string kThousandEnq = repeated(u"\x05", 1000);
+const std::u16string kThousandIdentify = repeated(u"\033Z", 1000);
 
 class ReplyBacklog : public ::testing::TestWithParam<BacklogCase> {};
 
@@ -156,10 +156,10 @@ TEST_P(ReplyBacklog, QueuesWholeRepliesUpToTheBound)
 INSTANTIATE_TEST_SUITE_P(
     Table, ReplyBacklog,
     ::testing::Values(BacklogCase{"oneQuery", {{u"\033[c", 0}}, kDa},
-                      BacklogCase{"thousandEnqInOneBatch", {{kThousandEnq, 0}}, repeated(kDa, 37)},
-                      BacklogCase{"answeredAgainOnceTaken", {{kThousandEnq, 37 * 7}, {u"\033[5n", 0}}, "\033[0n"},
+                      BacklogCase{"thousandIdentifyInOneBatch", {{kThousandIdentify, 0}}, repeated(kDa, 37)},
+                      BacklogCase{"answeredAgainOnceTaken", {{kThousandIdentify, 37 * 7}, {u"\033[5n", 0}}, "\033[0n"},
                       BacklogCase{"partlyTakenMakesRoom",
-                                  {{kThousandEnq, 128}, {kThousandEnq, 0}},
+                                  {{kThousandIdentify, 128}, {kThousandIdentify, 0}},
                                   repeated(kDa, 37).substr(128) + repeated(kDa, 18)},
                       BacklogCase{"everyKindOfQuery",
                                   {{repeated(u"\033[5n\033[18t\033[>c\033[c", 100), 0}},
@@ -170,7 +170,7 @@ TEST(ReplyBacklog, ManyBatchesAreBoundedAlike)
 {
     ParserTest p(80, 24);
     for (int i = 0; i < 1000; ++i)
-        p.feed(u"\x05");
+        p.feed(u"\033Z");
     EXPECT_EQ(p.replies(), repeated(kDa, 37));
 }
 

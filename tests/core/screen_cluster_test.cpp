@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/screen.h"
+#include "core/screen_search.h"
 #include "support/parser_fixture.h"
 #include "support/screen_check.h"
 
@@ -191,6 +192,22 @@ TEST(Clusters, WordSelectionTakesJoinedMarks)
     std::u16string text;
     s.selectionText(text);
     EXPECT_EQ(text, u"cafe\u0301s");
+}
+
+// The search reads a cell's whole cluster: a decomposed accent and an emoji are found as written.
+TEST(Clusters, SearchReadsClusters)
+{
+    ParserTest p(20, 3);
+    p.feed(u"a cafe\u0301 \U0001F600 b");
+    const Screen& s = p.screen();
+    TextRange m{};
+    ASSERT_TRUE(findText(s, {u"fe\u0301", true, false}, 0, 0, m));
+    EXPECT_EQ(m.topX, 4u);
+    EXPECT_EQ(m.btmX, 6u);
+    ASSERT_TRUE(findText(s, {u"\U0001F600 b", true, false}, 0, 0, m));
+    EXPECT_EQ(m.topX, 7u);
+    EXPECT_EQ(m.btmX, 11u);
+    EXPECT_FALSE(findText(s, {u"cafe ", true, false}, 0, 0, m));
 }
 
 } // namespace

@@ -122,5 +122,22 @@ TEST(ConfigureTty, TheScrollbackLimitIsApplied)
     EXPECT_EQ(tty.primaryScreen.nbLines(), 6u);
 }
 
+TEST(ConfigureTty, AnswerbackAndClipboardSwitches)
+{
+    Tty tty;
+    Options options;
+    configureTty(tty, options);
+    EXPECT_EQ(tty.answerback, u"");
+    EXPECT_FALSE(tty.allowClipboardRead);
+    EXPECT_TRUE(tty.allowClipboardWrite);
+    options.answerbackString = "vorn \xe6\x97\xa5";
+    options.allowClipboardRead = 1;
+    options.allowClipboardWrite = 0;
+    configureTty(tty, options);
+    EXPECT_EQ(tty.answerback, u"vorn \u65e5");
+    EXPECT_TRUE(tty.allowClipboardRead);
+    EXPECT_FALSE(tty.allowClipboardWrite);
+}
+
 } // namespace
 } // namespace vorn

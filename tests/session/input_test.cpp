@@ -202,13 +202,15 @@ TEST(SendFormatted, KeepsAtMost254Characters)
 
 TEST(SendFormatted, TypedBytesBehindAFloodOfQueriesAllArriveInOrder)
 {
-    // Keys, pastes and key sequences between batches of ENQ bytes, with the queue taken 128 bytes
+    // Keys, pastes and key sequences between batches of ESC Z requests, with the queue taken 128 bytes
     // at a time as the reader thread does: every typed byte reaches the shell, in order, while
     // the replies stay within the bound.
     Tty tty;
     LockGuard g(tty.lock);
     tty.outputEncoding = ENC_UTF8;
-    const std::u16string flood(1000, u'\x05');
+    std::u16string flood;
+    for (int i = 0; i < 1000; ++i)
+        flood += u"\033Z";
     std::string written;
     auto shellReads = [&] {
         size_t take = tty.writeQueue.size() < 128 ? tty.writeQueue.size() : 128;

@@ -147,11 +147,12 @@ TEST_F(SessionTest, AFloodOfQueriesCostsTheShellAFewRepliesAndTypedBytesStillArr
     int fd = mkstemp(path);
     ASSERT_GE(fd, 0);
     close(fd);
-    // 100,000 ENQ bytes, each asking for the 7-byte answer, while the program reads nothing; then
-    // it reads its input until two seconds pass without a byte.
+    // 33,333 device-attribute requests (ESC [ c, 100,000 bytes), each asking for the 7-byte
+    // answer, while the program reads nothing; then it reads its input until two seconds pass
+    // without a byte.
     RecordingNotifier n;
-    std::string script = std::string("stty -icanon -echo min 0 time 20; head -c 100000 /dev/zero | tr '\\000' '\\005'; "
-                                     "printf flooded; cat > ")
+    std::string script = std::string("stty -icanon -echo min 0 time 20; yes \"$(printf '\\033[c')\" | tr -d '\\n' | "
+                                     "head -c 99999; printf flooded; cat > ")
                          + path;
     auto tty = start({"/bin/sh", "-c", script.c_str()}, n);
     ASSERT_TRUE(eventually([&] { return pageRow(*tty, 0) == "flooded"; }, 60)) << pageText(*tty);
@@ -169,7 +170,7 @@ TEST_F(SessionTest, AFloodOfQueriesCostsTheShellAFewRepliesAndTypedBytesStillArr
         rest.erase(at, reply.size());
     EXPECT_EQ(rest, "typed\n");
     EXPECT_GE(replies, 1u);
-    // Answering each would put 700,000 bytes in front of the typed ones; what reaches the program
+    // Answering each would put 233,331 bytes in front of the typed ones; what reaches the program
     // is what the system's input buffer held when it filled, and the few that waited behind it.
     EXPECT_LT(replies * reply.size(), 100000u) << replies << " replies";
 }
@@ -330,7 +331,9 @@ TEST(Notify, PostsEachBitsMessageLowestFirstWithItsValue)
                                     {kMsgTitle, 0, &tty},
                                     {kMsgFontRequest, 3, &tty},
                                     {kMsgResizeRequest, (132u << 16) | 50u, &tty},
-                                    {kMsgMoveRequest, (0xFFFFu << 16) | 7u, &tty}};
+                                    {kMsgMoveRequest, (0xFFFFu << 16) | 7u, &tty},
+                                    {kMsgClipboard, 0, &tty},
+                                    {kMsgClipboardRead, 0, &tty}};
     EXPECT_TRUE(n.posted == expected);
     n.posted.clear();
     tty.redrawHandled();

@@ -32,6 +32,63 @@ std::string textOf(const Screen& screen, const Line& line)
     return out;
 }
 
+// A colour as printed: its palette index, or "#rrggbb" for a direct colour.
+std::string colourText(CellColour c, uint8_t plain)
+{
+    if (isDirectColour(c)) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "\"#%06x\"", static_cast<unsigned>(c & 0xFFFFFF));
+        return buf;
+    }
+    return std::to_string(isIndexedColour(c) ? colourIndex(c) : plain);
+}
+
+const char* underlineName(Underline u)
+{
+    switch (u) {
+    case Underline::doubled:
+        return "double";
+    case Underline::curly:
+        return "curly";
+    case Underline::dotted:
+        return "dotted";
+    case Underline::dashed:
+        return "dashed";
+    case Underline::single:
+        return "single";
+    case Underline::none:
+        break;
+    }
+    return "none";
+}
+
+// The attribute word without ATTR_EXT, the colours, and only where a cell has them the names of
+// the newer attributes: "italic", "dim", "strike" (true), "underline" for a shape other than a
+// single line, "underlineColor" and "link".
+std::string attributesOf(const Screen& screen, const Cell& c)
+{
+    std::string out = ",\"attr\":" + std::to_string(c.attr & ~ATTR_EXT);
+    if (!(c.attr & ATTR_EXT)) {
+        out += ",\"fg\":" + std::to_string(c.fg) + ",\"bg\":" + std::to_string(c.bg);
+    } else {
+        const Style style = screen.styleOf(c);
+        out += ",\"fg\":" + colourText(style.fg, 0) + ",\"bg\":" + colourText(style.bg, 0);
+        if (style.underline != Underline::none && style.underline != Underline::single)
+            out += std::string(",\"underline\":\"") + underlineName(style.underline) + "\"";
+        if (!isDefaultColour(style.underlineColour))
+            out += ",\"underlineColor\":" + colourText(style.underlineColour, 0);
+        if (style.link)
+            out += ",\"link\":" + std::to_string(style.link);
+    }
+    if (c.attr & ATTR_ITALIC)
+        out += ",\"italic\":true";
+    if (c.attr & ATTR_DIM)
+        out += ",\"dim\":true";
+    if (c.attr & ATTR_STRIKE)
+        out += ",\"strike\":true";
+    return out;
+}
+
 std::string jsonOf(const Screen& screen, const Line& line, int64_t row)
 {
     std::string out = "{\"row\":" + std::to_string(row) + ",\"cells\":[";
@@ -54,8 +111,7 @@ std::string jsonOf(const Screen& screen, const Line& line, int64_t row)
                 appendPrinted(out, u);
             }
         }
-        out += "\",\"attr\":" + std::to_string(c.attr) + ",\"fg\":" + std::to_string(c.fg)
-               + ",\"bg\":" + std::to_string(c.bg) + "}";
+        out += "\"" + attributesOf(screen, c) + "}";
     }
     return out + "]}";
 }

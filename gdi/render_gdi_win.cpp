@@ -1,6 +1,8 @@
 #include <windows.h>
 
-#include "core/fontset.h"
+#include <vector>
+
+#include "gdi/fontset.h"
 #include "core/render.h"
 #include "core/screen.h"
 
@@ -20,17 +22,8 @@ public:
         applyColours(initial);
     }
 
-    // Runs wholly above or below [top, bottom) are left out: the clip would discard them anyway.
-    void limitRows(int32_t top, int32_t bottom)
-    {
-        top_ = top;
-        bottom_ = bottom;
-    }
-
     void drawRun(const Run& run) override
     {
-        if (run.bottom <= top_ || run.top >= bottom_)
-            return;
         if (run.font != font_) {
             font_ = run.font;
             SelectObject(dc_, static_cast<HFONT>(fontFor(run.font)));
@@ -47,6 +40,12 @@ public:
         } else {
             ExtTextOutW(dc_, run.x, run.top, ETO_CLIPPED, &clip, reinterpret_cast<const WCHAR*>(run.text), run.count,
                         reinterpret_cast<const INT*>(run.advances));
+        }
+        if (run.drawnUnderline || (run.key & ATTR_STRIKE)) {
+            decorations_.clear();
+            runDecorations(run, fontSet_.cellHeight, decorations_);
+            for (const DecorationRect& d : decorations_)
+                fillRect(d.left, d.top, d.right, d.bottom, d.colour);
         }
         if (run.cursorMark) {
             // An opaque text call without text fills its rectangle with the background colour.
@@ -67,10 +66,28 @@ private:
             return fontSet_.underlineFont;
         case RunFont::boldUnderline:
             return fontSet_.boldUnderlineFont;
+        case RunFont::italic:
+            return fontSet_.italicFont;
+        case RunFont::boldItalic:
+            return fontSet_.boldItalicFont;
+        case RunFont::underlineItalic:
+            return fontSet_.underlineItalicFont;
+        case RunFont::boldUnderlineItalic:
+            return fontSet_.boldUnderlineItalicFont;
         case RunFont::normal:
             break;
         }
         return fontSet_.normalFont;
+    }
+
+    // An opaque text call without text fills its rectangle with the background colour, the same
+    // way in the standard and the skinned frame.
+    void fillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, Colour colour)
+    {
+        RECT r{left, top, right, bottom};
+        SetBkColor(dc_, colour);
+        ExtTextOutW(dc_, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr);
+        SetBkColor(dc_, colours_.back);
     }
 
     void applyColours(const RunColours& colours)
@@ -83,19 +100,18 @@ private:
 
     HDC dc_;
     const FontSet& fontSet_;
-    int32_t top_ = INT32_MIN;
-    int32_t bottom_ = INT32_MAX;
     RunFont font_ = RunFont::normal;
     RunColours colours_;
+    std::vector<DecorationRect> decorations_;
 };
 
-// Leaves out of sink's runs those wholly above or below dc's clip box.
-template <class Sink>
-void limitToClip(HDC dc, Sink& sink)
+// Leaves out of record's runs those wholly above or below dc's clip box: the clip would discard
+// them anyway.
+void limitToClip(HDC dc, RunRecord& record)
 {
     RECT box;
     if (GetClipBox(dc, &box) != ERROR)
-        sink.limitRows(box.top, box.bottom);
+        record.limitRows(box.top, box.bottom);
 }
 
 // Draws into dc the runs that fill hands to the sink it is given; the font in place before the
@@ -104,22 +120,12 @@ template <class Fill>
 void drawRuns(HDC dc, const FontSet& fontSet, const ColourSet& colourSet, uint32_t flags, Fill fill)
 {
     HGDIOBJ previous = SelectObject(dc, static_cast<HFONT>(fontSet.normalFont));
-    GdiRunSink sink(dc, fontSet, chooseRunColors(colourSet, 0, 0, 0, flags));
+    GdiRunSink sink(dc, fontSet, chooseRunColours(colourSet, 0, kDefaultColour, kDefaultColour, flags));
     fill(sink);
     SelectObject(dc, previous);
 }
 
 } // namespace
-
-void drawScreen(void* dc, const Screen& screen, const FontSet& fontSet, const ColourSet& colourSet, int32_t lineSpace,
-                uint32_t flags)
-{
-    HDC context = static_cast<HDC>(dc);
-    drawRuns(context, fontSet, colourSet, flags, [&](GdiRunSink& sink) {
-        limitToClip(context, sink);
-        buildRuns(screen, RunGeometry{fontSet.cellWidth, fontSet.cellHeight, lineSpace}, colourSet, flags, sink);
-    });
-}
 
 void recordScreen(void* dc, const Screen& screen, const FontSet& fontSet, const ColourSet& colourSet, int32_t lineSpace,
                   uint32_t flags, RunRecord& record)
