@@ -9,6 +9,7 @@
 #include "platform/process.h"
 #include "session/tty.h"
 #include "window/accelerator.h"
+#include "window/winbase.h"
 
 namespace vorn {
 
@@ -165,6 +166,8 @@ void App::run()
 {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (routeDialogMessage(msg))
+            continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

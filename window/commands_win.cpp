@@ -60,6 +60,14 @@ bool WinBase::onCommand(uint16_t id)
     case kCmdPopupSysMenu:
         PostMessageW(hwnd, WM_SYSCOMMAND, SC_KEYMENU, ' ');
         return true;
+    case kCmdFind:
+        openFindDialog();
+        return true;
+    case kCmdPrevPrompt:
+    case kCmdNextPrompt:
+    case kCmdSelectOutput:
+        promptCommand(id);
+        return true;
     case kCmdNextShell:
     case kCmdPrevShell:
         if (Tty* next = app->findHiddenTty(tty, id == kCmdPrevShell))

@@ -7,6 +7,7 @@
 #include "core/render.h"
 #include "session/tty.h"
 #include "window/droptarget_win.h"
+#include "window/find_win.h"
 #include "window/geometry.h"
 #include "window/messageargs.h"
 #include "window/windowhost.h"
@@ -52,6 +53,10 @@ GridGeometry WinBase::grid() const
 
 LRESULT WinBase::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == findMessage() && message != 0) {
+        onFindMessage(lParam);
+        return 0;
+    }
     switch (message) {
     case WM_CREATE:
         onCreate(reinterpret_cast<const CREATESTRUCTW*>(lParam));
@@ -329,6 +334,7 @@ void WinBase::onClose()
 void WinBase::onNcDestroy()
 {
     RevokeDragDrop(hwnd);
+    closeFindDialog();
     if (popupHandle)
         DestroyMenu(popupHandle);
     popupHandle = nullptr;
