@@ -1,6 +1,6 @@
 #pragma once
-// Drawing a Screen's view: buildRuns turns the rows into runs of cells that share a font and
-// colours (platform-free), and drawScreen hands each run to the GDI as one text call.
+// What to draw of a Screen's view: buildRuns turns the rows into runs of cells that share a font and
+// colours, and a RunRecord keeps them for drawing later. The engine that draws runs lives in gdi/.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +11,6 @@
 namespace vorn {
 
 struct Screen;
-struct FontSet;
 struct Terminal;
 
 enum class RunFont : uint8_t { normal, bold, underline, boldUnderline };
@@ -86,18 +85,5 @@ private:
     int32_t top_ = INT32_MIN;
     int32_t bottom_ = INT32_MAX;
 };
-
-// Draws the view into dc (an HDC, whose origin is at the text area and whose clip is set by the
-// caller), one ExtTextOutW per run. The font in place before the call is put back at the end.
-// Only in the Win32 build.
-void drawScreen(void* dc, const Screen& screen, const FontSet& fontSet, const ColourSet& colourSet, int32_t lineSpace,
-                uint32_t flags);
-
-// The part of drawScreen that reads the screen: the runs of the view within dc's clip box, into
-// record (cleared first). Call it with the session's lock held. Only in the Win32 build.
-void recordScreen(void* dc, const Screen& screen, const FontSet& fontSet, const ColourSet& colourSet, int32_t lineSpace,
-                  uint32_t flags, RunRecord& record);
-// The part that draws: the recorded runs into dc, as drawScreen would; needs no lock.
-void drawRecord(void* dc, const RunRecord& record, const FontSet& fontSet, const ColourSet& colourSet, uint32_t flags);
 
 } // namespace vorn

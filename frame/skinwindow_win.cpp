@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "config/options.h"
-#include "core/fontset.h"
+#include "gdi/fontset.h"
 #include "session/tty.h"
 #include "skin/skin.h"
 #include "window/windowhost.h"

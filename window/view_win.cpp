@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "config/options.h"
-#include "core/fontset.h"
 #include "core/render.h"
+#include "gdi/fontset.h"
 #include "session/tty.h"
 #include "window/commands.h"
 #include "window/scroll.h"

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "config/options.h"
-#include "core/fontset.h"
 #include "core/render.h"
+#include "gdi/fontset.h"
+#include "gdi/render_gdi.h"
 #include "session/tty.h"
 #include "window/droptarget_win.h"
 #include "window/find_win.h"

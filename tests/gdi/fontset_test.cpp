@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/fontset.h"
+#include "gdi/fontset.h"
 
 namespace vorn {
 namespace {

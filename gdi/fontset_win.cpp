@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "core/fontset.h"
+#include "gdi/fontset.h"
 
 namespace vorn {
 

@@ -1,4 +1,4 @@
-#include "core/fontset.h"
+#include "gdi/fontset.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "core/fontset.h"
+#include "gdi/fontset.h"
 #include "core/render.h"
 #include "core/screen.h"
 
@@ -20,17 +20,8 @@ public:
         applyColours(initial);
     }
 
-    // Runs wholly above or below [top, bottom) are left out: the clip would discard them anyway.
-    void limitRows(int32_t top, int32_t bottom)
-    {
-        top_ = top;
-        bottom_ = bottom;
-    }
-
     void drawRun(const Run& run) override
     {
-        if (run.bottom <= top_ || run.top >= bottom_)
-            return;
         if (run.font != font_) {
             font_ = run.font;
             SelectObject(dc_, static_cast<HFONT>(fontFor(run.font)));
@@ -76,19 +67,17 @@ private:
 
     HDC dc_;
     const FontSet& fontSet_;
-    int32_t top_ = INT32_MIN;
-    int32_t bottom_ = INT32_MAX;
     RunFont font_ = RunFont::normal;
     RunColours colours_;
 };
 
-// Leaves out of sink's runs those wholly above or below dc's clip box.
-template <class Sink>
-void limitToClip(HDC dc, Sink& sink)
+// Leaves out of record's runs those wholly above or below dc's clip box: the clip would discard
+// them anyway.
+void limitToClip(HDC dc, RunRecord& record)
 {
     RECT box;
     if (GetClipBox(dc, &box) != ERROR)
-        sink.limitRows(box.top, box.bottom);
+        record.limitRows(box.top, box.bottom);
 }
 
 // Draws into dc the runs that fill hands to the sink it is given; the font in place before the
@@ -103,16 +92,6 @@ void drawRuns(HDC dc, const FontSet& fontSet, const ColourSet& colourSet, uint32
 }
 
 } // namespace
-
-void drawScreen(void* dc, const Screen& screen, const FontSet& fontSet, const ColourSet& colourSet, int32_t lineSpace,
-                uint32_t flags)
-{
-    HDC context = static_cast<HDC>(dc);
-    drawRuns(context, fontSet, colourSet, flags, [&](GdiRunSink& sink) {
-        limitToClip(context, sink);
-        buildRuns(screen, RunGeometry{fontSet.cellWidth, fontSet.cellHeight, lineSpace}, colourSet, flags, sink);
-    });
-}
 
 void recordScreen(void* dc, const Screen& screen, const FontSet& fontSet, const ColourSet& colourSet, int32_t lineSpace,
                   uint32_t flags, RunRecord& record)

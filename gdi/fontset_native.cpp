@@ -1,6 +1,6 @@
 // Without GDI no font can be made: the set keeps null handles and whatever metrics it was given,
 // which is what window geometry tests need.
-#include "core/fontset.h"
+#include "gdi/fontset.h"
 
 namespace vorn {
 
