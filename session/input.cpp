@@ -1,6 +1,7 @@
 #include "session/tty.h"
 
 #include "core/decoding.h"
+#include "core/parser.h"
 #include "platform/keyboard.h"
 #include "platform/virtualkeys.h"
 #include "session/keyprotocol.h"
@@ -115,6 +116,12 @@ void Tty::sendFocus(bool gained)
 {
     if (modes & MODE_FOCUS_EVENTS)
         sendFormatted(gained ? "\x1b[I" : "\x1b[O");
+}
+
+void Tty::answerClipboard(const std::u16string& text)
+{
+    queueClipboardAnswer(*this, text);
+    wakeReader();
 }
 
 // Typed bytes: always queued, unlike the parser's replies (queueReply), which share the

@@ -3,6 +3,7 @@
 // the reader thread that moves bytes between them, and the bytes typed for the shell.
 
 #include "core/terminal.h"
+#include "session/syncgate.h"
 #include "platform/lock.h"
 #include "platform/notifier.h"
 #include "platform/thread.h"
@@ -19,6 +20,8 @@ constexpr uint32_t kMsgTitle = 1036;         // 0x02: title changed
 constexpr uint32_t kMsgFontRequest = 1037;   // 0x04: wParam = fontRequest
 constexpr uint32_t kMsgResizeRequest = 1038; // 0x08: wParam = resizeRequest
 constexpr uint32_t kMsgMoveRequest = 1039;   // 0x10: wParam = moveRequest
+constexpr uint32_t kMsgClipboard = 1040;     // 0x20: clipboardText is for the system clipboard
+constexpr uint32_t kMsgClipboardRead = 1041; // 0x40: the program asked for the clipboard's text
 
 // Modifier byte passed with keys and mouse reports.
 constexpr unsigned kModifierShift = 0x01;
@@ -37,6 +40,8 @@ struct Tty : Terminal {
     Event* stopEvent = nullptr;
     Thread* readerThread = nullptr;
     Lock lock;
+    // The GUI thread's alone: painting held back while the program synchronises its output.
+    SyncGate syncGate;
     // Written by the GUI thread without the lock, read by the reader thread.
     std::atomic<Notifier*> notifyWindow{nullptr};
 
@@ -47,7 +52,7 @@ struct Tty : Terminal {
     // Called without the lock and never from the reader thread itself (a Notifier's post).
     void destroyTty();
 
-    // Posts the notifications of a bit set (0x01 .. 0x10), lowest bit first. Any thread.
+    // Posts the notifications of a bit set (0x01 .. 0x40), lowest bit first. Any thread.
     void notify(uint8_t bits);
     // The receiver of kMsgRedraw calls this when it takes the message: until then no further
     // redraw is posted, so a fast stream cannot flood the receiver's queue.
@@ -72,6 +77,8 @@ struct Tty : Terminal {
     // The window showing the session gained (ESC [ I) or lost (ESC [ O) the keyboard focus;
     // nothing unless MODE_FOCUS_EVENTS.
     void sendFocus(bool gained);
+    // The clipboard's text for a program that asked for it (OSC 52 ; Pc ; ?). Caller holds lock.
+    void answerClipboard(const std::u16string& text);
 
     // The reader thread's body; runs until the shell's side closes or stopEvent is set.
     void readerLoop();
