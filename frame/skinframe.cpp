@@ -103,7 +103,7 @@ AreaRect terminalArea(const SkinFrame& frame)
 AreaRect menuButtonArea(const SkinFrame& frame)
 {
     AreaRect a;
-    a.width = clampToInt32(std::min<std::int64_t>(partWidth(frame, PartId::Menu), frame.width));
+    a.width = saturateInt32(std::min<std::int64_t>(partWidth(frame, PartId::Menu), frame.width));
     a.height = frameMetrics(frame).captionHeight;
     return a;
 }
