@@ -91,7 +91,8 @@ public:
     virtual void onPaint();
     virtual bool onCommand(uint16_t id);
 
-    // Makes the Win32 window for tty (x, y: screen pixels or CW_USEDEFAULT). False when tty is
+    // Makes the Win32 window for tty (x, y: screen pixels or CW_USEDEFAULT). The first window of
+    // the program places itself by the geometry option instead of x and y. False when tty is
     // null or the window cannot be made; the creator then deletes the object.
     bool createWindowFor(Tty* shown, uint32_t index, int x, int y, bool first);
     // A new window of frame F for tty, made by createWindowFor; null when either step fails.

@@ -15,6 +15,9 @@
 
 namespace vorn {
 
+// A coordinate not given by the options is one the system chooses.
+static_assert(kNotGiven == CW_USEDEFAULT, "one mark for a position not given");
+
 namespace {
 
 constexpr DWORD kStyleNoScrollBar = 0x12CF0000;   // WS_VISIBLE | WS_CLIPCHILDREN | WS_OVERLAPPEDWINDOW

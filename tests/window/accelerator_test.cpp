@@ -12,7 +12,7 @@
 namespace vorn {
 namespace {
 
-constexpr uint16_t kVkTab = 0x09, kVkPrior = 0x21, kVkF10 = 0x79, kVkN = 'N';
+constexpr uint16_t kVkN = 'N';
 
 class FakeKeys : public KeyState {
 public:
