@@ -1,0 +1,28 @@
+#pragma once
+// Plain URLs in a screen's text, for opening them with Ctrl + click: http://, https://, ftp://,
+// file://, mailto: and www. addresses, over the rows that auto-wrap joined.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace vorn {
+
+struct Screen;
+
+// The URL in text that covers index at, as [begin, end); false when none does. A URL stops at
+// white space, quotes, angle brackets and anything outside printable ASCII, and a trailing ".",
+// ",", ":" or ";" or an unmatched closing bracket is left to the sentence around it.
+bool findUrl(const std::u16string& text, size_t at, size_t& begin, size_t& end);
+
+// A URL as found, ready to open: www. addresses get "http://" in front.
+std::u16string openableUrl(const std::u16string& url);
+
+// Whether the system may be asked to open uri: its scheme is http, https, ftp, mailto or file.
+bool openableScheme(const std::u16string& uri);
+
+// The plain URL through the page cell (column, row) of screen, read over the rows joined to the
+// cell's row; false for none.
+bool urlAtCell(const Screen& screen, uint32_t column, uint32_t row, std::u16string& url);
+
+} // namespace vorn
