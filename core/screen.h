@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/style.h"
+
 namespace vorn {
 
 constexpr uint16_t ATTR_BOLD = 0x01;
@@ -21,6 +23,16 @@ constexpr uint16_t ATTR_FG = 0x10;
 constexpr uint16_t ATTR_BG = 0x20;
 constexpr uint16_t ATTR_WIDE = 0x40;       // left half of a double-width character
 constexpr uint16_t ATTR_WIDE_RIGHT = 0x80; // right half: same ch, neither drawn nor copied
+constexpr uint16_t ATTR_ITALIC = 0x100;
+constexpr uint16_t ATTR_DIM = 0x200;    // text colour halfway toward the background
+constexpr uint16_t ATTR_STRIKE = 0x400; // a line through the middle of the glyph
+// fg and bg together (fg the high byte) are an index into the Screen's StyleTable, which gives
+// the colours, the underline's shape and colour and the link. ATTR_FG and ATTR_BG then still
+// tell whether the style has a foreground and a background of its own, and ATTR_UNDERLINE
+// whether it has any underline. A cell that needs none of that never has ATTR_EXT.
+constexpr uint16_t ATTR_EXT = 0x800;
+// The bits SGR gives the pen (curAttr); the others never occur there.
+constexpr uint16_t kPenAttrBits = 0x3F | ATTR_ITALIC | ATTR_DIM | ATTR_STRIKE | ATTR_EXT;
 
 // The renderer's run key only; never stored in a Cell.
 constexpr uint16_t RUN_SELECTED = 0x4000;
@@ -29,8 +41,8 @@ constexpr uint16_t RUN_CURSOR = 0x8000;
 struct Cell {
     uint32_t ch; // a code point, or kClusterBase + index of a cluster in the Screen's table
     uint16_t attr;
-    uint8_t fg; // meaningful with ATTR_FG
-    uint8_t bg; // meaningful with ATTR_BG
+    uint8_t fg; // meaningful with ATTR_FG (without ATTR_EXT)
+    uint8_t bg; // meaningful with ATTR_BG (without ATTR_EXT)
 };
 
 inline bool operator==(const Cell& a, const Cell& b)
@@ -209,6 +221,20 @@ struct Screen {
     // cleared (colours kept); a full reset also homes the cursor and erases the page.
     void resetScreen(bool full);
 
+    // Extended styles. styleOf gives any cell's colours, underline and link, whether or not it
+    // has ATTR_EXT. The pen is curAttr, curFg and curBg: setPen makes it attr (its bits of
+    // kPenAttrBits other than the colour, underline and ATTR_EXT bits, which come from style)
+    // and style, as a plain cell when the style allows. When the table is full even after
+    // dropping the styles no cell uses, a new style degrades to the nearest plain one (direct
+    // colours to the nearest palette entry, a styled or coloured underline to a single one,
+    // no link).
+    Style styleOf(const Cell& cell) const;
+    Style penStyle() const { return styleOf(Cell{0, curAttr, curFg, curBg}); }
+    void setPen(uint16_t attr, const Style& style);
+    // The hyperlink id given to written cells (0: none), kept by SGR 0.
+    void setPenLink(uint32_t link);
+    uint32_t penLink() const { return styleOf(Cell{0, curAttr, curFg, curBg}).link; }
+
     // Selection. Columns of touchSelection are inclusive; kWholeLine for the whole line.
     void touchSelection(const Line* line, uint32_t from, uint32_t to);
     void selectStart(int32_t x, int32_t y);
@@ -253,10 +279,16 @@ private:
     }
     size_t writeMixedRun(const char16_t* text, size_t n, bool cjkWidth);
     void fitLine(Line* line, uint32_t w);
+    uint32_t internStyle(const Style& style); // StyleTable::kNone when it cannot be had
+    void compactStyles();
 
     std::vector<Line*> spare_;
     std::vector<uint8_t> damage_; // one flag per page row
     bool damageAll_ = true;
+    uint32_t internFailures_ = 0; // styles refused since the last compaction
+
+public:
+    StyleTable styles; // the styles of this Screen's ATTR_EXT cells and pen
 };
 
 // Walking a Screen's list without naming its links.

@@ -21,7 +21,7 @@ struct DrawnRun {
     uint32_t row;
     int32_t x, top, right, bottom;
     uint16_t key;
-    uint8_t fgIndex, bgIndex;
+    CellColour fg, bg;
     RunFont font;
     RunColours colours;
     std::u16string text;
@@ -35,8 +35,8 @@ class RecordingSink final : public RunSink {
 public:
     void drawRun(const Run& run) override
     {
-        runs.push_back({run.row, run.x, run.top, run.right, run.bottom, run.key, run.fgIndex, run.bgIndex, run.font,
-                        run.colours, std::u16string(run.text, run.count),
+        runs.push_back({run.row, run.x, run.top, run.right, run.bottom, run.key, run.fg, run.bg, run.font, run.colours,
+                        std::u16string(run.text, run.count),
                         std::vector<int32_t>(run.advances, run.advances + run.count), run.cursorMark, run.markLeft,
                         run.markTop, run.markRight, run.markBottom, run.markColour});
     }
@@ -157,7 +157,7 @@ TEST_F(RenderRuns, RunThatStartsWithABlankDrawsItAsASpace)
     EXPECT_EQ(runs[1].colours.back, colours.palette[1]);
     EXPECT_TRUE(runs[1].colours.opaque);
     EXPECT_EQ(runs[2].text, u" "); // back to the default background, index 1 kept for the run
-    EXPECT_EQ(runs[2].bgIndex, 1);
+    EXPECT_EQ(runs[2].bg, indexedColour(1));
     EXPECT_EQ(runs[2].x, 5 * kW);
 }
 
@@ -169,10 +169,10 @@ TEST_F(RenderRuns, CellsWithoutColourKeepTheIndicesOfTheRunBeforeThem)
     auto runs = draw().onRow(0);
     ASSERT_EQ(runs.size(), 4u);
     EXPECT_EQ(runs[1].key, ATTR_BOLD);
-    EXPECT_EQ(runs[1].fgIndex, 1);
+    EXPECT_EQ(runs[1].fg, indexedColour(1));
     EXPECT_EQ(runs[1].font, RunFont::bold);
     EXPECT_EQ(runs[1].colours.text, colours.foreground);
-    EXPECT_EQ(runs[2].fgIndex, 2);
+    EXPECT_EQ(runs[2].fg, indexedColour(2));
     EXPECT_EQ(runs[2].colours.text, colours.palette[10]); // bold brightens
 }
 
