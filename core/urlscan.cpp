@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/linktable.h"
 #include "core/screen.h"
 
 namespace vorn {
@@ -139,6 +140,24 @@ bool urlAtCell(const Screen& screen, uint32_t column, uint32_t row, std::u16stri
         return false;
     url = openableUrl(text.substr(begin, end - begin));
     return true;
+}
+
+uint32_t linkAtCell(const Screen& screen, uint32_t column, uint32_t row)
+{
+    const Line* line = screen.pageLine(row);
+    if (!line || column >= screen.pageW)
+        return 0;
+    const Cell c = cellOf(*line, column);
+    return (c.attr & ATTR_EXT) ? screen.styleOf(c).link : 0;
+}
+
+bool uriAtCell(const Screen& screen, const LinkTable& links, uint32_t column, uint32_t row, std::u16string& uri)
+{
+    if (const std::u16string* linked = links.uri(linkAtCell(screen, column, row))) {
+        uri = *linked;
+        return true;
+    }
+    return urlAtCell(screen, column, row, uri);
 }
 
 } // namespace vorn

@@ -9,6 +9,7 @@
 namespace vorn {
 
 struct Screen;
+class LinkTable;
 
 // The URL in text that covers index at, as [begin, end); false when none does. A URL stops at
 // white space, quotes, angle brackets and anything outside printable ASCII, and a trailing ".",
@@ -24,5 +25,12 @@ bool openableScheme(const std::u16string& uri);
 // The plain URL through the page cell (column, row) of screen, read over the rows joined to the
 // cell's row; false for none.
 bool urlAtCell(const Screen& screen, uint32_t column, uint32_t row, std::u16string& url);
+
+// The hyperlink number of the page cell (column, row), 0 for none.
+uint32_t linkAtCell(const Screen& screen, uint32_t column, uint32_t row);
+
+// What Ctrl + click on the page cell (column, row) opens: the cell's hyperlink when it has one,
+// otherwise a plain URL through it. False for none.
+bool uriAtCell(const Screen& screen, const LinkTable& links, uint32_t column, uint32_t row, std::u16string& uri);
 
 } // namespace vorn
