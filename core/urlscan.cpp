@@ -20,10 +20,7 @@ bool startsWith(const std::u16string& text, size_t at, const char* prefix)
     return true;
 }
 
-bool isUrlChar(char16_t u)
-{
-    return u > 0x20 && u < 0x7F && u != '"' && u != '\'' && u != '`' && u != '<' && u != '>';
-}
+bool isUrlChar(char16_t u) { return u > 0x20 && u < 0x7F && u != '"' && u != '\'' && u != '`' && u != '<' && u != '>'; }
 
 bool isAlnum(char16_t u) { return (u >= '0' && u <= '9') || (lower(u) >= 'a' && lower(u) <= 'z'); }
 
@@ -101,7 +98,7 @@ bool openableScheme(const std::u16string& uri)
     return false;
 }
 
-bool urlAtCell(const Screen& screen, uint32_t column, uint32_t row, std::u16string& url)
+bool urlAtCell(const Screen& screen, uint32_t column, uint32_t row, std::u16string& url, CellSpan* span)
 {
     const Line* line = screen.pageLine(row);
     if (!line || column >= screen.pageW)
@@ -109,13 +106,17 @@ bool urlAtCell(const Screen& screen, uint32_t column, uint32_t row, std::u16stri
     // The rows auto-wrap joined to this one, a bounded number each way.
     constexpr int kMostRows = 64;
     const Line* first = line;
+    int64_t firstRow = row;
     for (int i = 0; i < kMostRows; ++i) {
         const Line* before = prevLine(screen, first);
         if (!before || !lineJoinsNext(*before, screen.pageW))
             break;
         first = before;
+        --firstRow;
     }
     std::u16string text;
+    std::vector<std::pair<int64_t, uint32_t>> places; // each text unit's page row and column
+    int64_t lineRow = firstRow;
     size_t at = std::u16string::npos;
     int after = -1; // rows read after the cell's own
     for (const Line* l = first; l; l = nextLine(screen, l)) {
@@ -130,7 +131,9 @@ bool urlAtCell(const Screen& screen, uint32_t column, uint32_t row, std::u16stri
                 at = text.size();
             // Outside the Basic Multilingual Plane (or a cluster) nothing is part of a URL.
             text.push_back(c.ch < 0x10000 ? char16_t(c.ch) : char16_t(0xFFFD));
+            places.emplace_back(lineRow, x);
         }
+        ++lineRow;
         after = l == line ? 0 : after >= 0 ? after + 1 : after;
         if (!lineJoinsNext(*l, screen.pageW) || after >= kMostRows)
             break;
@@ -139,6 +142,18 @@ bool urlAtCell(const Screen& screen, uint32_t column, uint32_t row, std::u16stri
     if (at == std::u16string::npos || !findUrl(text, at, begin, end))
         return false;
     url = openableUrl(text.substr(begin, end - begin));
+    if (span) {
+        const int64_t lastRow = int64_t(screen.pageH) - 1;
+        const auto clampRow = [&](int64_t r) { return uint32_t(r < 0 ? 0 : r > lastRow ? lastRow : r); };
+        const auto& from = places[begin];
+        const auto& last = places[end - 1];
+        span->fromY = clampRow(from.first);
+        span->fromX = from.first < 0 ? 0 : from.second;
+        span->toY = clampRow(last.first);
+        const Line* lastLine = screen.pageLine(span->toY);
+        const uint32_t lastWidth = lastLine && (cellOf(*lastLine, last.second).attr & ATTR_WIDE) ? 2 : 1;
+        span->toX = last.first > lastRow ? screen.pageW : last.second + lastWidth;
+    }
     return true;
 }
 

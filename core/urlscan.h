@@ -24,7 +24,12 @@ bool openableScheme(const std::u16string& uri);
 
 // The plain URL through the page cell (column, row) of screen, read over the rows joined to the
 // cell's row; false for none.
-bool urlAtCell(const Screen& screen, uint32_t column, uint32_t row, std::u16string& url);
+// span, when given, gets the URL's page cells: from column fromX of row fromY to column toX
+// (exclusive) of row toY, clamped to the page.
+struct CellSpan {
+    uint32_t fromX = 0, fromY = 0, toX = 0, toY = 0;
+};
+bool urlAtCell(const Screen& screen, uint32_t column, uint32_t row, std::u16string& url, CellSpan* span = nullptr);
 
 // The hyperlink number of the page cell (column, row), 0 for none.
 uint32_t linkAtCell(const Screen& screen, uint32_t column, uint32_t row);

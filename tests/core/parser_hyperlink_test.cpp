@@ -85,19 +85,18 @@ TEST_P(HyperlinkMoves, WithItsCells)
     EXPECT_EQ(linksOf(p.t, c.row), c.links) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, HyperlinkMoves,
-    ::testing::Values(MoveCase{"stays", u"", 1, "-|u|u|-|-"},
-                      MoveCase{"scrollUp", u"\033[S", 0, "-|u|u|-|-"},
-                      MoveCase{"scrollDown", u"\033[T", 2, "-|u|u|-|-"},
-                      MoveCase{"insertLine", u"\033[2;1H\033[L", 2, "-|u|u|-|-"},
-                      MoveCase{"deleteLine", u"\033[1;1H\033[M", 0, "-|u|u|-|-"},
-                      MoveCase{"insertChars", u"\033[2;1H\033[2@", 1, "-|-|-|u|u"},
-                      MoveCase{"deleteChar", u"\033[2;1H\033[P", 1, "u|u|-|-|-"},
-                      MoveCase{"eraseLine", u"\033[2;3H\033[K", 1, "-|u|-|-|-"},
-                      MoveCase{"eraseChars", u"\033[2;2H\033[X", 1, "-|-|u|-|-"},
-                      MoveCase{"eraseDisplay", u"\033[2J", 1, "-|-|-|-|-"},
-                      MoveCase{"overwritten", u"\033[2;3Hz", 1, "-|u|-|-|-"}));
+INSTANTIATE_TEST_SUITE_P(Table, HyperlinkMoves,
+                         ::testing::Values(MoveCase{"stays", u"", 1, "-|u|u|-|-"},
+                                           MoveCase{"scrollUp", u"\033[S", 0, "-|u|u|-|-"},
+                                           MoveCase{"scrollDown", u"\033[T", 2, "-|u|u|-|-"},
+                                           MoveCase{"insertLine", u"\033[2;1H\033[L", 2, "-|u|u|-|-"},
+                                           MoveCase{"deleteLine", u"\033[1;1H\033[M", 0, "-|u|u|-|-"},
+                                           MoveCase{"insertChars", u"\033[2;1H\033[2@", 1, "-|-|-|u|u"},
+                                           MoveCase{"deleteChar", u"\033[2;1H\033[P", 1, "u|u|-|-|-"},
+                                           MoveCase{"eraseLine", u"\033[2;3H\033[K", 1, "-|u|-|-|-"},
+                                           MoveCase{"eraseChars", u"\033[2;2H\033[X", 1, "-|-|u|-|-"},
+                                           MoveCase{"eraseDisplay", u"\033[2J", 1, "-|-|-|-|-"},
+                                           MoveCase{"overwritten", u"\033[2;3Hz", 1, "-|u|-|-|-"}));
 
 TEST(HyperlinkMoves, WithAResize)
 {

@@ -13,7 +13,7 @@ namespace {
 struct UrlCase {
     const char* name;
     std::u16string text;
-    size_t at;         // where the pointer is
+    size_t at;          // where the pointer is
     std::u16string url; // empty: none there
 };
 
@@ -33,36 +33,36 @@ TEST_P(FindUrl, FindsExactlyTheUrl)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FindUrl,
-    ::testing::Values(
-        UrlCase{"plain", u"see https://example.com/a?b=c#d now", 8, u"https://example.com/a?b=c#d"},
-        UrlCase{"onTheScheme", u"https://example.com", 0, u"https://example.com"},
-        UrlCase{"onTheLastCharacter", u"x http://e.org/p", 15, u"http://e.org/p"},
-        UrlCase{"beside", u"see https://example.com now", 2, u""},
-        UrlCase{"sentenceFullStop", u"Go to https://example.com/x.", 10, u"https://example.com/x"},
-        UrlCase{"onTheDroppedStop", u"Go to https://example.com/x.", 27, u""},
-        UrlCase{"comma", u"https://a.org/1, https://b.org/2", 3, u"https://a.org/1"},
-        UrlCase{"colonAndSemicolon", u"at https://a.org/x:; then", 5, u"https://a.org/x"},
-        UrlCase{"manyStops", u"https://a.org/x...", 3, u"https://a.org/x"},
-        UrlCase{"inParentheses", u"(see https://a.org/x)", 8, u"https://a.org/x"},
-        UrlCase{"balancedParentheses", u"https://en.wikipedia.org/wiki/Tree_(graph)", 3,
-                u"https://en.wikipedia.org/wiki/Tree_(graph)"},
-        UrlCase{"balancedThenClosing", u"(https://w.org/T_(g))", 4, u"https://w.org/T_(g)"},
-        UrlCase{"inBrackets", u"[https://a.org/x]", 4, u"https://a.org/x"},
-        UrlCase{"bracketThenStop", u"(https://a.org/x).", 4, u"https://a.org/x"},
-        UrlCase{"quotes", u"\"https://a.org/x\" and 'ftp://b.org/y'", 3, u"https://a.org/x"},
-        UrlCase{"singleQuotes", u"\"https://a.org/x\" and 'ftp://b.org/y'", 25, u"ftp://b.org/y"},
-        UrlCase{"angleBrackets", u"<https://a.org/x>", 3, u"https://a.org/x"},
-        UrlCase{"japaneseAround", u"日本語https://example.jp/パス です", 5, u"https://example.jp/"},
-        UrlCase{"japaneseBrackets", u"「https://example.jp/a」。", 3, u"https://example.jp/a"},
-        UrlCase{"japaneseSpaced", u"詳細は https://example.jp/doc.html を見て", 6, u"https://example.jp/doc.html"},
-        UrlCase{"www", u"visit www.example.com.", 8, u"www.example.com"},
-        UrlCase{"mailto", u"mail mailto:a@b.org,", 7, u"mailto:a@b.org"},
-        UrlCase{"file", u"file:///tmp/x.txt", 9, u"file:///tmp/x.txt"},
-        UrlCase{"upperCaseScheme", u"HTTPS://A.ORG", 2, u"HTTPS://A.ORG"},
-        UrlCase{"schemeAlone", u"https:// x", 2, u""},
-        UrlCase{"wordBeforeScheme", u"xhttps://a.org", 4, u""},
-        UrlCase{"urlInsideUrl", u"https://a.org/?u=https://b.org", 20, u"https://a.org/?u=https://b.org"},
-        UrlCase{"otherScheme", u"gopher://a.org", 3, u""}));
+    ::testing::Values(UrlCase{"plain", u"see https://example.com/a?b=c#d now", 8, u"https://example.com/a?b=c#d"},
+                      UrlCase{"onTheScheme", u"https://example.com", 0, u"https://example.com"},
+                      UrlCase{"onTheLastCharacter", u"x http://e.org/p", 15, u"http://e.org/p"},
+                      UrlCase{"beside", u"see https://example.com now", 2, u""},
+                      UrlCase{"sentenceFullStop", u"Go to https://example.com/x.", 10, u"https://example.com/x"},
+                      UrlCase{"onTheDroppedStop", u"Go to https://example.com/x.", 27, u""},
+                      UrlCase{"comma", u"https://a.org/1, https://b.org/2", 3, u"https://a.org/1"},
+                      UrlCase{"colonAndSemicolon", u"at https://a.org/x:; then", 5, u"https://a.org/x"},
+                      UrlCase{"manyStops", u"https://a.org/x...", 3, u"https://a.org/x"},
+                      UrlCase{"inParentheses", u"(see https://a.org/x)", 8, u"https://a.org/x"},
+                      UrlCase{"balancedParentheses", u"https://en.wikipedia.org/wiki/Tree_(graph)", 3,
+                              u"https://en.wikipedia.org/wiki/Tree_(graph)"},
+                      UrlCase{"balancedThenClosing", u"(https://w.org/T_(g))", 4, u"https://w.org/T_(g)"},
+                      UrlCase{"inBrackets", u"[https://a.org/x]", 4, u"https://a.org/x"},
+                      UrlCase{"bracketThenStop", u"(https://a.org/x).", 4, u"https://a.org/x"},
+                      UrlCase{"quotes", u"\"https://a.org/x\" and 'ftp://b.org/y'", 3, u"https://a.org/x"},
+                      UrlCase{"singleQuotes", u"\"https://a.org/x\" and 'ftp://b.org/y'", 25, u"ftp://b.org/y"},
+                      UrlCase{"angleBrackets", u"<https://a.org/x>", 3, u"https://a.org/x"},
+                      UrlCase{"japaneseAround", u"日本語https://example.jp/パス です", 5, u"https://example.jp/"},
+                      UrlCase{"japaneseBrackets", u"「https://example.jp/a」。", 3, u"https://example.jp/a"},
+                      UrlCase{"japaneseSpaced", u"詳細は https://example.jp/doc.html を見て", 6,
+                              u"https://example.jp/doc.html"},
+                      UrlCase{"www", u"visit www.example.com.", 8, u"www.example.com"},
+                      UrlCase{"mailto", u"mail mailto:a@b.org,", 7, u"mailto:a@b.org"},
+                      UrlCase{"file", u"file:///tmp/x.txt", 9, u"file:///tmp/x.txt"},
+                      UrlCase{"upperCaseScheme", u"HTTPS://A.ORG", 2, u"HTTPS://A.ORG"},
+                      UrlCase{"schemeAlone", u"https:// x", 2, u""},
+                      UrlCase{"wordBeforeScheme", u"xhttps://a.org", 4, u""},
+                      UrlCase{"urlInsideUrl", u"https://a.org/?u=https://b.org", 20, u"https://a.org/?u=https://b.org"},
+                      UrlCase{"otherScheme", u"gopher://a.org", 3, u""}));
 
 TEST(OpenableScheme, OnlyTheFiveSchemes)
 {

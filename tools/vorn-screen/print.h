@@ -9,9 +9,9 @@
 namespace vorn {
 
 struct PrintOptions {
-    bool scrollback = false; // the scrollback lines first
-    bool cursor = false;     // a last line "cursor ROW COL"
-    bool attrs = false;      // one JSON object per row instead of text
+    bool scrollback = false;          // the scrollback lines first
+    bool cursor = false;              // a last line "cursor ROW COL"
+    bool attrs = false;               // one JSON object per row instead of text
     const LinkTable* links = nullptr; // the URIs of the cells' hyperlinks
 };
 
