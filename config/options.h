@@ -33,6 +33,9 @@ struct Options {
     bool parseCommandLine(int argc, const char* const* argv);
     // The rows with a short name, or every row when full.
     void printOptions(bool full);
+    // The exit status after fillOptions or parseCommandLine returned false: 2 when an argument
+    // was invalid or its value missing, 0 after a help request.
+    int failureStatus = 0;
 
     // The 16 switches.
     uint8_t multichar_encoding;
