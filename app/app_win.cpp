@@ -289,23 +289,19 @@ LRESULT App::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-namespace {
-
-class AsyncKeyState : public KeyState {
-public:
-    bool isDown(uint16_t virtualKey) const override { return (GetAsyncKeyState(virtualKey) & 0x8000) != 0; }
-};
-
-} // namespace
-
 void App::showAbout(HWND owner) { showAboutDialog(owner); }
 
 uint16_t App::findAccelerator(unsigned vk)
 {
     if (vk > 0xFFFF)
         return 0;
-    return matchAccelerator(options.accelerators.data(), options.accelerators.size(), static_cast<uint16_t>(vk),
-                            AsyncKeyState());
+    // The state as of the key message being handled, not the keyboard's now: under load a chord
+    // is often released before its key-down is handled.
+    KeyboardSnapshot keys;
+    BYTE state[KeyboardSnapshot::kKeys];
+    if (GetKeyboardState(state))
+        keys = KeyboardSnapshot(state);
+    return matchAccelerator(options.accelerators.data(), options.accelerators.size(), static_cast<uint16_t>(vk), keys);
 }
 
 } // namespace vorn
