@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "core/screen.h"
@@ -41,9 +42,15 @@ bool startsSelected(const Screen& screen, const Line* first)
 
 class RunBuilder {
 public:
-    RunBuilder(const RunGeometry& geometry, const ColourSet& colourSet, uint32_t flags, RunSink& sink,
-               uint32_t capacity)
-        : geometry_(geometry), colourSet_(colourSet), flags_(flags), sink_(sink), text_(capacity), advances_(capacity)
+    RunBuilder(const Screen& screen, const RunGeometry& geometry, const ColourSet& colourSet, uint32_t flags,
+               RunSink& sink, uint32_t capacity)
+        : screen_(screen),
+          geometry_(geometry),
+          colourSet_(colourSet),
+          flags_(flags),
+          sink_(sink),
+          text_(std::max<uint32_t>(capacity, 2 * kMaxClusterLength)),
+          advances_(std::max<uint32_t>(capacity, 2 * kMaxClusterLength))
     {
         run_.colours = chooseRunColours(colourSet, 0, kDefaultColour, kDefaultColour, flags);
         run_.text = text_.data();
@@ -79,6 +86,10 @@ public:
             || underlineColour != run_.underlineColour)
             startRun(key, fg, bg, underline, underlineColour);
         const int32_t cellWidth = static_cast<int32_t>(geometry_.cellWidth);
+        if (cell.ch >= 0x10000) {
+            addCluster(cell, key);
+            return;
+        }
         if (cell.ch <= 0x20 && run_.right > run_.x && run_.count > 0) {
             // Blanks fold into the advance of the glyph before them instead of being drawn.
             advances_[run_.count - 1] += cellWidth;
@@ -107,6 +118,32 @@ public:
     }
 
 private:
+    // A cell of several code units, as a run of its own between the runs around it.
+    void addCluster(const Cell& cell, uint16_t key)
+    {
+        flush();
+        run_.x = run_.right;
+        units_.clear();
+        cellText(screen_, cell, units_);
+        const int32_t cellWidth = static_cast<int32_t>(geometry_.cellWidth);
+        const int32_t advance = (cell.attr & 0xFF) >= ATTR_WIDE ? 2 * cellWidth : cellWidth;
+        const uint32_t count = std::min<uint32_t>(uint32_t(units_.size()), uint32_t(text_.size()));
+        for (uint32_t i = 0; i < count; ++i) {
+            text_[i] = units_[i];
+            advances_[i] = i == 0 ? advance : 0;
+        }
+        run_.count = count;
+        run_.right += advance;
+        run_.cluster = true;
+        if ((key & RUN_CURSOR) && (flags_ & RENDER_CURSOR_VISIBLE) && (flags_ & RENDER_CURSOR_SHAPES))
+            markCursor();
+        flush();
+        run_.x = run_.right;
+        run_.count = 0;
+        run_.cluster = false;
+        run_.cursorMark = false;
+    }
+
     void startRun(uint16_t key, CellColour fg, CellColour bg, Underline underline, CellColour underlineColour)
     {
         flush();
@@ -147,12 +184,14 @@ private:
         }
     }
 
+    const Screen& screen_;
     const RunGeometry& geometry_;
     const ColourSet& colourSet_;
     uint32_t flags_;
     RunSink& sink_;
     std::vector<char16_t> text_;
     std::vector<int32_t> advances_;
+    std::u16string units_;
     Run run_;
 };
 
@@ -169,7 +208,7 @@ void buildRunsUnchecked(const Screen& screen, const RunGeometry& geometry, const
     if (cursorCol > 0 && (cellAt(cursorLine, cursorCol).attr & ATTR_WIDE_RIGHT))
         --cursorCol;
 
-    RunBuilder builder(geometry, colourSet, flags, sink, pageW);
+    RunBuilder builder(screen, geometry, colourSet, flags, sink, pageW);
     const Line* line = screen.lineAt(screen.pageTop);
     bool inSel = startsSelected(screen, line);
 

@@ -53,9 +53,14 @@ struct Run {
     // the text's colour), and the strike-through.
     bool drawnUnderline = false;
     Colour lineColour = 0;             // the underline's colour as drawn
-    const char16_t* text = nullptr;    // one code unit per glyph
-    const int32_t* advances = nullptr; // one advance width per glyph
+    const char16_t* text = nullptr;    // one code unit per glyph (a cluster run: UTF-16 code units)
+    const int32_t* advances = nullptr; // one advance width per code unit
     uint32_t count = 0;
+    // One cell whose character lies beyond U+FFFF or has characters joined to it: its code units
+    // go to the text call together, placed by the font itself rather than by the advances (the
+    // first carries the cell's width, the rest 0), clipped to the cell and with its background
+    // filled whole.
+    bool cluster = false;
     // An underline or bar cursor in this run: a rectangle filled with the cursor colour after the
     // text is drawn.
     bool cursorMark = false;

@@ -133,6 +133,20 @@ bool checkScreen(const Screen& s, std::vector<ScreenFault>* faults)
                 break;
             }
         }
+        for (const Cell& c : l->cells)
+            if (c.ch >= kClusterBase && c.ch - kClusterBase >= s.clusters.size()) {
+                f.add(other, "cell names cluster " + std::to_string(c.ch - kClusterBase) + " of "
+                                 + std::to_string(s.clusters.size()));
+                break;
+            }
+    }
+    for (uint32_t i = 0; i < s.clusters.size(); ++i) {
+        size_t n;
+        s.clusters.at(i, n);
+        if (n < 2 || n > kMaxClusterLength) {
+            f.add(other, "cluster " + std::to_string(i) + " of " + std::to_string(n) + " code points");
+            break;
+        }
     }
     if (s.curAttr & ~uint32_t(kPenAttrBits))
         f.add(other, "curAttr " + std::to_string(s.curAttr) + " beyond the pen's attribute bits");

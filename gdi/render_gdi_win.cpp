@@ -32,8 +32,15 @@ public:
             || run.colours.opaque != colours_.opaque)
             applyColours(run.colours);
         RECT clip{run.x, run.top, run.right, run.bottom};
-        ExtTextOutW(dc_, run.x, run.top, ETO_CLIPPED, &clip, reinterpret_cast<const WCHAR*>(run.text), run.count,
-                    reinterpret_cast<const INT*>(run.advances));
+        if (run.cluster) {
+            // The font places a cluster's marks over its base; the cell keeps them in.
+            const UINT options = ETO_CLIPPED | (colours_.opaque ? ETO_OPAQUE : 0);
+            ExtTextOutW(dc_, run.x, run.top, options, &clip, reinterpret_cast<const WCHAR*>(run.text), run.count,
+                        nullptr);
+        } else {
+            ExtTextOutW(dc_, run.x, run.top, ETO_CLIPPED, &clip, reinterpret_cast<const WCHAR*>(run.text), run.count,
+                        reinterpret_cast<const INT*>(run.advances));
+        }
         if (run.drawnUnderline || (run.key & ATTR_STRIKE)) {
             decorations_.clear();
             runDecorations(run, fontSet_.cellHeight, decorations_);

@@ -59,12 +59,14 @@ struct Tty : Terminal {
     void redrawHandled() { redrawPosted_.store(false); }
 
     // Bytes for the shell, in outputEncoding, appended to writeQueue and never dropped (only the
-    // parser's replies are, see queueReply). Caller holds lock.
-    void putChar(char16_t u);
+    // parser's replies are, see queueReply). Caller holds lock. Characters beyond U+FFFF may come
+    // as one code point or as their two surrogates in turn (typed in two messages): the halves are
+    // joined, and a surrogate without its partner is dropped.
+    void putChar(uint32_t u);
     void putText(const char16_t* text); // NUL-terminated; CR dropped, LF sent as CR
     void sendFormatted(const char* format, ...) __attribute__((format(printf, 2, 3)));
     uint8_t sendKey(unsigned virtualKey, unsigned modifiers); // returns notifyBits
-    uint8_t typeChar(char16_t u);                             // returns notifyBits
+    uint8_t typeChar(uint32_t u);                             // returns notifyBits
     // A press or release of button 0 left, 1 middle, 2 right on a cell of the page. False when the
     // session does not report the mouse (the window then selects or pastes); true otherwise, also
     // for a cell outside the page, which sends nothing. Under MODE_MOUSE_SGR the report is
@@ -90,6 +92,7 @@ private:
     bool scrollToBottom();
 
     Event* wakeEvent_ = nullptr; // ends the reader's wait early when bytes are queued
+    char16_t highSurrogate_ = 0; // the first half of a character typed in two messages
     std::atomic<bool> redrawPosted_{false};
     bool destroyed_ = false;
 };

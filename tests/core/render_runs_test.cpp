@@ -26,6 +26,7 @@ struct DrawnRun {
     RunColours colours;
     std::u16string text;
     std::vector<int32_t> advances;
+    bool cluster;
     bool cursorMark;
     int32_t markLeft, markTop, markRight, markBottom;
     Colour markColour;
@@ -37,8 +38,8 @@ public:
     {
         runs.push_back({run.row, run.x, run.top, run.right, run.bottom, run.key, run.fg, run.bg, run.font, run.colours,
                         std::u16string(run.text, run.count),
-                        std::vector<int32_t>(run.advances, run.advances + run.count), run.cursorMark, run.markLeft,
-                        run.markTop, run.markRight, run.markBottom, run.markColour});
+                        std::vector<int32_t>(run.advances, run.advances + run.count), run.cluster, run.cursorMark,
+                        run.markLeft, run.markTop, run.markRight, run.markBottom, run.markColour});
     }
     std::vector<DrawnRun> onRow(uint32_t row) const
     {
@@ -132,6 +133,39 @@ TEST_F(RenderRuns, PlainTextWithSingleSpacesIsOneRunWithSpacesFolded)
     EXPECT_EQ(runs[0].bottom, static_cast<int32_t>(kCellHeight));
     EXPECT_EQ(runs[0].font, RunFont::normal);
     EXPECT_FALSE(runs[0].colours.opaque);
+}
+
+// A cell with joined characters, or one beyond U+FFFF, is a run of its own: its code units go to
+// one text call together, the first carrying the cell's width; the runs around it go on as before.
+TEST_F(RenderRuns, ClusterCellsAreRunsOfTheirOwn)
+{
+    putText(0, 0, u"ab");
+    screen.curX = 2;
+    screen.curY = 0;
+    screen.curLine = screen.pageLine(0);
+    screen.writePrintable(u'e', false);
+    screen.writePrintable(0x0301, false);
+    screen.writePrintable(0x1F600, false);
+    screen.writePrintable(u'c', false);
+    placeCursor(0, 4);
+    auto runs = draw().onRow(0);
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_EQ(runs[0].text, u"ab");
+    EXPECT_FALSE(runs[0].cluster);
+    EXPECT_EQ(runs[1].text, u"e\u0301");
+    EXPECT_TRUE(runs[1].cluster);
+    EXPECT_EQ(runs[1].advances, (std::vector<int32_t>{kW, 0}));
+    EXPECT_EQ(runs[1].x, 2 * kW);
+    EXPECT_EQ(runs[1].right, 3 * kW);
+    EXPECT_EQ(runs[2].text, u"\U0001F600");
+    EXPECT_TRUE(runs[2].cluster);
+    EXPECT_EQ(runs[2].advances, (std::vector<int32_t>{2 * kW, 0}));
+    EXPECT_EQ(runs[2].x, 3 * kW);
+    EXPECT_EQ(runs[2].right, 5 * kW);
+    EXPECT_EQ(runs[3].text, u"c");
+    EXPECT_FALSE(runs[3].cluster);
+    EXPECT_EQ(runs[3].x, 5 * kW);
+    EXPECT_EQ(runs[3].right, 10 * kW);
 }
 
 TEST_F(RenderRuns, BlankRowIsOneSpaceWideAsTheRow)
