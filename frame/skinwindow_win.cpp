@@ -568,14 +568,6 @@ void SkinWindow::layoutScrollBar() { vorn::layoutScrollBar(frameState(), scroll,
 
 HitRegion SkinWindow::hitTest(int x, int y) { return vorn::hitTest(frameState(), bar, x, y); }
 
-HitRegion SkinWindow::cachedHitTest(int x, int y)
-{
-    if (x == hitCache.x && y == hitCache.y)
-        return hitCache.result;
-    hitCache.x = x;
-    hitCache.y = y;
-    hitCache.result = hitTest(x, y);
-    return hitCache.result;
-}
+HitRegion SkinWindow::cachedHitTest(int x, int y) { return vorn::cachedHitTest(hitCache, frameState(), bar, x, y); }
 
 } // namespace vorn

@@ -8,11 +8,15 @@
 #include "gdi/render_gdi.h"
 #include "session/tty.h"
 #include "window/droptarget_win.h"
+#include "window/find_win.h"
 #include "window/geometry.h"
 #include "window/messageargs.h"
 #include "window/windowhost.h"
 
 namespace vorn {
+
+// A coordinate not given by the options is one the system chooses.
+static_assert(kNotGiven == CW_USEDEFAULT, "one mark for a position not given");
 
 namespace {
 
@@ -53,6 +57,10 @@ GridGeometry WinBase::grid() const
 
 LRESULT WinBase::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == findMessage() && message != 0) {
+        onFindMessage(lParam);
+        return 0;
+    }
     switch (message) {
     case WM_CREATE:
         onCreate(reinterpret_cast<const CREATESTRUCTW*>(lParam));
@@ -342,6 +350,7 @@ void WinBase::onClose()
 void WinBase::onNcDestroy()
 {
     RevokeDragDrop(hwnd);
+    closeFindDialog();
     if (popupHandle)
         DestroyMenu(popupHandle);
     popupHandle = nullptr;
