@@ -198,6 +198,14 @@ protected:
     // is negative; false when row is not in the view.
     bool cellsRect(int column, int row, int columns, int rows, RECT& rect);
     void invalidateRects(const std::vector<RECT>& rects);
+    // Links under the pointer (links_win.cpp). updateLinkHover takes the pointer's position as
+    // onMouseMove does and draws the link under it underlined while ctrl is held; ctrlClick opens
+    // the link under a left press with modifiers, and says whether the press is then done with
+    // (a Ctrl + click is never reported nor selects).
+    void updateLinkHover(int x, int y, bool ctrl);
+    bool ctrlClick(int x, int y, uint8_t modifiers);
+    int pointerX_ = -1;
+    int pointerY_ = -1;
     PaintedView painted_;
     RunRecord paintRuns_; // the runs of the paint in progress
     int paintedCursorColumn_ = -1;

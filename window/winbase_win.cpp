@@ -93,6 +93,10 @@ LRESULT WinBase::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SYSKEYDOWN:
         onKeyDown(static_cast<UINT>(wParam), lParam, true);
         return 1;
+    case WM_KEYUP:
+        if (wParam == VK_CONTROL)
+            updateLinkHover(pointerX_, pointerY_, false);
+        break;
     case WM_CHAR:
     case WM_SYSCHAR:
         return 1;
