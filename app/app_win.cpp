@@ -9,6 +9,7 @@
 #include "platform/process.h"
 #include "session/tty.h"
 #include "window/accelerator.h"
+#include "window/winbase.h"
 #include "window/systemclipboard_win.h"
 
 namespace vorn {
@@ -80,7 +81,8 @@ void App::setShellEnvironment()
 {
     // An emptied termName leaves no name to give; the shells then get the common xterm.
     const char* term = options.termName.empty() ? "xterm" : options.termName.c_str();
-    setEnvironment("COLORTERM", term);
+    // Programs read COLORTERM=truecolor as "direct colours are drawn exactly".
+    setEnvironment("COLORTERM", "truecolor");
     setEnvironment("TERM", term);
     unsetEnvironment("LINES");
     unsetEnvironment("COLUMNS");
@@ -162,6 +164,8 @@ void App::run()
 {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (routeDialogMessage(msg))
+            continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

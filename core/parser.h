@@ -57,12 +57,18 @@ void reportMode(Terminal& t, bool dec, const std::vector<int32_t>& params);
 void keyboardProtocol(Terminal& t, char16_t marker, const std::vector<int32_t>& params);
 void windowOp(Terminal& t, const std::vector<int32_t>& params);
 
-// Strings: readString collects the string at pos up to and including its terminator.
-ParseResult readString(Terminal& t, size_t& pos, std::u16string& text);
+// Strings: readString collects the string at pos up to and including its terminator; endedByBel,
+// when given, tells whether that was BEL (else ST, ESC backslash or another control).
+ParseResult readString(Terminal& t, size_t& pos, std::u16string& text, bool* endedByBel = nullptr);
 ParseResult dispatchOsc(Terminal& t, size_t& pos); // after ESC ]
 ParseResult dispatchDcs(Terminal& t, size_t& pos); // after ESC P
 // Consumes a string whose content has no effect (DCS, SOS, PM, APC), as readString would read it.
 ParseResult skipString(Terminal& t, size_t& pos);
+
+// ESC ] 8 ; params ; URI: the cells written from here on are the link URI (none for an empty
+// URI); the id= parameter joins pieces written apart. A URI over LinkTable::kMaxUri bytes ends the
+// link in force instead.
+void hyperlinkCommand(Terminal& t, const std::u16string& text);
 
 // OSC 52: decoded text beyond this many bytes is ignored whole.
 constexpr size_t kMaxClipboardBytes = size_t(1) << 20;

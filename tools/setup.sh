@@ -13,6 +13,7 @@ packages=(
   clang-14 libclang-rt-14-dev clang-format-14 libvterm-dev
   g++-mingw-w64-x86-64
   xterm stterm vim
+  man-db groff-base
 )
 
 missing=()

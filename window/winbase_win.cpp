@@ -9,6 +9,7 @@
 #include "session/tty.h"
 #include "window/commands.h"
 #include "window/droptarget_win.h"
+#include "window/find_win.h"
 #include "window/geometry.h"
 #include "window/messageargs.h"
 #include "window/windowhost.h"
@@ -58,6 +59,10 @@ GridGeometry WinBase::grid() const
 
 LRESULT WinBase::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == findMessage() && message != 0) {
+        onFindMessage(lParam);
+        return 0;
+    }
     switch (message) {
     case WM_CREATE:
         onCreate(reinterpret_cast<const CREATESTRUCTW*>(lParam));
@@ -90,6 +95,10 @@ LRESULT WinBase::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SYSKEYDOWN:
         onKeyDown(static_cast<UINT>(wParam), lParam, true);
         return 1;
+    case WM_KEYUP:
+        if (wParam == VK_CONTROL)
+            updateLinkHover(pointerX_, pointerY_, false);
+        break;
     case WM_CHAR:
     case WM_SYSCHAR:
         return 1;
@@ -300,11 +309,14 @@ void WinBase::onPaint()
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(hwnd, &paint);
     bool reverse = false;
+    Colour foreground = app->colours().foreground, background = app->colours().background;
     if (tty) {
         LockGuard guard(tty->lock);
         reverse = (tty->modes & MODE_REVERSE_VIDEO) != 0;
+        foreground = tty->colours.foreground;
+        background = tty->colours.background;
     }
-    HBRUSH brush = CreateSolidBrush(reverse ? app->colours().foreground : app->colours().background);
+    HBRUSH brush = CreateSolidBrush(reverse ? foreground : background);
     FillRect(dc, &paint.rcPaint, brush);
     DeleteObject(brush);
     RECT client;
@@ -321,14 +333,17 @@ void WinBase::drawTextArea(HDC dc, int width, int height)
     IntersectClipRect(dc, 0, 0, width - borderLeft - borderRight, height - borderTop - borderBottom);
     // The screen is read under the lock and drawn after it, so that the reader is held up only for
     // the reading.
+    // The colours are the session's own (a program may have changed them), copied with the screen.
     uint32_t flags;
+    ColourSet colours;
     {
         LockGuard guard(tty->lock);
         flags = renderFlags(*tty, imeOpen);
-        recordScreen(dc, *tty->currentScreen, *fontSet, app->colours(), lineSpace, flags, paintRuns_);
+        colours = tty->colours;
+        recordScreen(dc, *tty->currentScreen, *fontSet, colours, lineSpace, flags, paintRuns_);
         notePaintedCursor();
     }
-    drawRecord(dc, paintRuns_, *fontSet, app->colours(), flags);
+    drawRecord(dc, paintRuns_, *fontSet, colours, flags);
     SelectClipRgn(dc, nullptr);
     SetWindowOrgEx(dc, 0, 0, nullptr);
 }
@@ -347,6 +362,7 @@ void WinBase::onClose()
 void WinBase::onNcDestroy()
 {
     RevokeDragDrop(hwnd);
+    closeFindDialog();
     if (popupHandle)
         DestroyMenu(popupHandle);
     popupHandle = nullptr;
