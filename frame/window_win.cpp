@@ -13,14 +13,14 @@ namespace vorn {
 
 namespace {
 
-void paintBackground(HDC dc, const PAINTSTRUCT& paint, int width, int height, const WindowHost& app, bool reverse)
+// fill: the session's default background (its foreground under reverse video).
+void paintBackground(HDC dc, const PAINTSTRUCT& paint, int width, int height, const WindowHost& app, Colour fillColour)
 {
     const BackgroundImage& image = app.background();
     const BackgroundFill fill = backgroundFill(image.bitmap != nullptr, image.width, image.height);
     if (fill != BackgroundFill::tiles) {
-        HBRUSH brush = fill == BackgroundFill::pattern
-                           ? CreatePatternBrush(image.bitmap)
-                           : CreateSolidBrush(reverse ? app.colours().foreground : app.colours().background);
+        HBRUSH brush =
+            fill == BackgroundFill::pattern ? CreatePatternBrush(image.bitmap) : CreateSolidBrush(fillColour);
         FillRect(dc, &paint.rcPaint, brush);
         DeleteObject(brush);
         return;
@@ -94,12 +94,12 @@ void Window::onPaint()
     // Only the invalid area is drawn and copied; the rest of the bitmap still holds the last paint.
     SelectClipRgn(surface, nullptr);
 
-    bool reverse = false;
+    Colour fillColour = app->colours().background;
     if (tty) {
         LockGuard guard(tty->lock);
-        reverse = tty->modes & MODE_REVERSE_VIDEO;
+        fillColour = (tty->modes & MODE_REVERSE_VIDEO) ? tty->colours.foreground : tty->colours.background;
     }
-    paintBackground(surface, paint, width, height, *app, reverse);
+    paintBackground(surface, paint, width, height, *app, fillColour);
 
     IntersectClipRect(surface, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right, paint.rcPaint.bottom);
     drawTextArea(surface, width, height);
