@@ -76,6 +76,13 @@ private:
     FrameLook look() const;
     FrameBuffer frameBuffer() const;
     void releaseFrameBuffer();
+    // Composes the rows of the terminal area between window y top and bottom (its whole width)
+    // into the frame buffer; drawn is the rectangle written (empty when none).
+    void drawTerminalRows(int32_t top, int32_t bottom, RECT& drawn);
+    // Hands the frame buffer to the system: the part in dirty, or the whole window when dirty is
+    // null or the system does not take a dirty rectangle.
+    void presentArea(const RECT* dirty);
+    bool wholePresentOnly_ = false;
     // Client coordinates to window coordinates, and window coordinates to those of the terminal
     // area, which the base mouse handlers take.
     void clientToWindow(int& x, int& y) const;

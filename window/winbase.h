@@ -185,6 +185,12 @@ protected:
     // is negative; false when row is not in the view.
     bool cellsRect(int column, int row, int columns, int rows, RECT& rect);
     void invalidateRects(const std::vector<RECT>& rects);
+    // What a refresh must draw: true for the whole client area, otherwise the client rectangles
+    // of the rows the Screen marked and of the old and new cursor cells, in rects (none when
+    // nothing changed). Takes the Screen's damage record; info gets the scroll bar's values.
+    bool takeRedraw(std::vector<RECT>& rects, SCROLLINFO& info);
+    // Sets the system scroll bar to info unless it shows that already (nothing while hidden).
+    void showScrollInfo(const SCROLLINFO& info);
     PaintedView painted_;
     RunRecord paintRuns_; // the runs of the paint in progress
     int paintedCursorColumn_ = -1;
