@@ -64,6 +64,11 @@ public:
     void showAbout(HWND owner) override;
 
     void sessionEnded(Tty* tty);
+    // A redraw notification: the window refreshes now, or later while the session's program
+    // synchronises its output (a timer on the root window, with the session as its id, ends the wait).
+    void redrawSession(Tty* tty, WinBase* window);
+    // OSC 52: the session's text onto the system clipboard, or the clipboard's text to the session.
+    void clipboardRequest(Tty* tty, bool read);
     void refreshTitles();
     // Whether tty is one of the listed sessions (notifications may outlive their session).
     bool hasTty(const void* tty) const;

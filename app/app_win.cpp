@@ -9,6 +9,7 @@
 #include "platform/process.h"
 #include "session/tty.h"
 #include "window/accelerator.h"
+#include "window/systemclipboard_win.h"
 
 namespace vorn {
 
@@ -199,9 +200,45 @@ void App::shutdown()
     oleStarted_ = false;
 }
 
+void App::clipboardRequest(Tty* tty, bool read)
+{
+    if (read) {
+        std::u16string text;
+        systemClipboardText(rootWindow, text);
+        LockGuard guard(tty->lock);
+        tty->answerClipboard(text);
+        return;
+    }
+    std::u16string text;
+    {
+        LockGuard guard(tty->lock);
+        text.swap(tty->clipboardText);
+    }
+    if (!text.empty())
+        setSystemClipboardText(rootWindow, text);
+}
+
+void App::redrawSession(Tty* tty, WinBase* window)
+{
+    bool synchronised;
+    {
+        LockGuard guard(tty->lock);
+        synchronised = (tty->modes & MODE_SYNC_OUTPUT) != 0;
+    }
+    const bool wasDeferring = tty->syncGate.deferring();
+    const uint64_t now = GetTickCount64();
+    if (tty->syncGate.paintNow(synchronised, now))
+        window->refresh();
+    const UINT_PTR timer = reinterpret_cast<UINT_PTR>(tty);
+    if (tty->syncGate.deferring() && !wasDeferring)
+        SetTimer(rootWindow, timer, static_cast<UINT>(tty->syncGate.waitMs(now)) + 1, nullptr);
+    else if (!tty->syncGate.deferring() && wasDeferring)
+        KillTimer(rootWindow, timer);
+}
+
 LRESULT App::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message >= kMsgEnded && message <= kMsgMoveRequest) {
+    if (message >= kMsgEnded && message <= kMsgClipboardRead) {
         // A notification may still be queued when its session has gone: look it up before use.
         auto* tty = reinterpret_cast<Tty*>(lParam);
         if (!hasTty(tty))
@@ -212,6 +249,11 @@ LRESULT App::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         if (message == kMsgRedraw)
             tty->redrawHandled();
+        if (message == kMsgClipboard || message == kMsgClipboardRead) {
+            // Also for a session no window shows: the clipboard is the system's.
+            clipboardRequest(tty, message == kMsgClipboardRead);
+            return 1;
+        }
         WinBase* window = windowOf(tty);
         if (!window)
             return 1;
@@ -219,7 +261,7 @@ LRESULT App::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
         const unsigned low = static_cast<unsigned>(wParam & 0xFFFF);
         switch (message) {
         case kMsgRedraw:
-            window->refresh();
+            redrawSession(tty, window);
             break;
         case kMsgTitle: {
             const std::u16string title = composeTitle(tty);
@@ -240,6 +282,20 @@ LRESULT App::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 1;
     }
+    if (message == WM_TIMER) {
+        // A session's synchronised output waited too long; the timer's id is the session.
+        KillTimer(rootWindow, wParam);
+        auto* tty = reinterpret_cast<Tty*>(wParam);
+        if (!hasTty(tty))
+            return 1;
+        if (tty->syncGate.limitReached(GetTickCount64())) {
+            if (WinBase* window = windowOf(tty))
+                window->refresh();
+        }
+        if (tty->syncGate.deferring())
+            SetTimer(rootWindow, wParam, static_cast<UINT>(tty->syncGate.waitMs(GetTickCount64())) + 1, nullptr);
+        return 1;
+    }
     if (message == WM_DESTROY) {
         PostQuitMessage(0);
         return 1;
@@ -249,23 +305,19 @@ LRESULT App::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-namespace {
-
-class AsyncKeyState : public KeyState {
-public:
-    bool isDown(uint16_t virtualKey) const override { return (GetAsyncKeyState(virtualKey) & 0x8000) != 0; }
-};
-
-} // namespace
-
 void App::showAbout(HWND owner) { showAboutDialog(owner); }
 
 uint16_t App::findAccelerator(unsigned vk)
 {
     if (vk > 0xFFFF)
         return 0;
-    return matchAccelerator(options.accelerators.data(), options.accelerators.size(), static_cast<uint16_t>(vk),
-                            AsyncKeyState());
+    // The state as of the key message being handled, not the keyboard's now: under load a chord
+    // is often released before its key-down is handled.
+    KeyboardSnapshot keys;
+    BYTE state[KeyboardSnapshot::kKeys];
+    if (GetKeyboardState(state))
+        keys = KeyboardSnapshot(state);
+    return matchAccelerator(options.accelerators.data(), options.accelerators.size(), static_cast<uint16_t>(vk), keys);
 }
 
 } // namespace vorn

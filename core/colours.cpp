@@ -99,7 +99,31 @@ Colour contrastColor(Colour a, Colour b, Colour c)
     return distance(sc, brightness(a)) < distance(sc, brightness(b)) ? b : a;
 }
 
-RunColours chooseRunColors(const ColourSet& colourSet, uint16_t key, uint8_t fgIndex, uint8_t bgIndex, uint32_t flags)
+Colour directToColour(CellColour c)
+{
+    Colour v = ((c >> 16) & 0xFF) | (c & 0xFF00) | ((c & 0xFF) << 16);
+    return v ? v : 0x010000;
+}
+
+Colour resolveColour(const ColourSet& colourSet, CellColour c, Colour fallback)
+{
+    if (isIndexedColour(c))
+        return colourSet.palette[colourIndex(c)];
+    if (isDirectColour(c))
+        return directToColour(c);
+    return fallback;
+}
+
+Colour blendHalf(Colour a, Colour b)
+{
+    Colour v = 0;
+    for (int shift = 0; shift < 24; shift += 8)
+        v |= ((((a >> shift) & 0xFF) + ((b >> shift) & 0xFF)) / 2) << shift;
+    return v ? v : 0x010000;
+}
+
+RunColours chooseRunColours(const ColourSet& colourSet, uint16_t key, CellColour fgColour, CellColour bgColour,
+                            uint32_t flags)
 {
     // An underline or bar cursor leaves its cell's colours alone: the renderer draws the mark on top.
     if ((key & RUN_CURSOR) && (flags & RENDER_CURSOR_VISIBLE) && !(flags & RENDER_CURSOR_SHAPES)) {
@@ -119,16 +143,17 @@ RunColours chooseRunColors(const ColourSet& colourSet, uint16_t key, uint8_t fgI
         out.back = colourSet.background;
     }
 
-    const bool hasFg = key & ATTR_FG;
-    const bool hasBg = key & ATTR_BG;
+    const bool hasFg = (key & ATTR_FG) && !isDefaultColour(fgColour);
+    const bool hasBg = (key & ATTR_BG) && !isDefaultColour(bgColour);
     const bool bold = key & ATTR_BOLD;
-    unsigned fg = fgIndex;
+    // A direct colour counts as an index beyond the eight basic colours.
+    unsigned fg = isIndexedColour(fgColour) ? colourIndex(fgColour) : 256;
     if (hasBg)
-        out.back = colourSet.palette[bgIndex];
+        out.back = resolveColour(colourSet, bgColour, out.back);
     if (hasFg) {
         if (bold && fg <= 7)
             fg += 8;
-        out.text = colourSet.palette[fg];
+        out.text = fg < 256 ? colourSet.palette[fg] : directToColour(fgColour);
     }
 
     if (colourSet.colorBDMode && bold) {
@@ -148,9 +173,17 @@ RunColours chooseRunColors(const ColourSet& colourSet, uint16_t key, uint8_t fgI
             out.back = colourSet.colorRV;
         }
     }
+    if (key & ATTR_DIM)
+        out.text = blendHalf(out.text, out.back);
 
     out.opaque = hasBg || (key & ATTR_REVERSE);
     return out;
+}
+
+RunColours chooseRunColors(const ColourSet& colourSet, uint16_t key, uint8_t fgIndex, uint8_t bgIndex, uint32_t flags)
+{
+    return chooseRunColours(colourSet, key, (key & ATTR_FG) ? indexedColour(fgIndex) : kDefaultColour,
+                            (key & ATTR_BG) ? indexedColour(bgIndex) : kDefaultColour, flags);
 }
 
 } // namespace vorn

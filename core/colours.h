@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/screen.h" // the attribute bits and the run-key bits RUN_SELECTED, RUN_CURSOR
+#include "core/style.h"
 
 namespace vorn {
 
@@ -54,6 +55,21 @@ uint8_t nearestPaletteIndex(uint8_t red, uint8_t green, uint8_t blue);
 // Of a and b, the one whose brightness (R + G + B) differs more from c; a on a tie.
 Colour contrastColor(Colour a, Colour b, Colour c);
 
+// The colours of a run. key: attribute bits (ATTR_FG and ATTR_BG: the run has a colour of its own),
+// RUN_SELECTED, RUN_CURSOR; fg and bg: palette indices or direct colours (style.h). Bold brightens
+// only the palette indices 0 to 7; the colorBD, colorUL and colorRV modes treat a direct colour as
+// they treat an index beyond 7; dim blends the text colour halfway toward the background, after
+// reverse video, except for the cursor and the selection, which have colours of their own.
+RunColours chooseRunColours(const ColourSet& colourSet, uint16_t key, CellColour fg, CellColour bg, uint32_t flags);
+// The same with palette indices, which fgIndex and bgIndex are when key has ATTR_FG, ATTR_BG.
 RunColours chooseRunColors(const ColourSet& colourSet, uint16_t key, uint8_t fgIndex, uint8_t bgIndex, uint32_t flags);
+
+// The COLORREF of a direct colour (style.h); pure black is held as 0x010000, like every colour.
+Colour directToColour(CellColour c);
+// A cell colour as drawn, without bold's brightening: a palette entry, a direct colour, or
+// fallback for the default.
+Colour resolveColour(const ColourSet& colourSet, CellColour c, Colour fallback);
+// Halfway from a to b, channel by channel (never 0).
+Colour blendHalf(Colour a, Colour b);
 
 } // namespace vorn

@@ -1,5 +1,6 @@
 #pragma once
-// Shell output bytes to UTF-16 code units and back, and the cell width of a code unit.
+// Shell output bytes to UTF-16 code units (characters beyond U+FFFF as surrogate pairs) and
+// characters back to bytes, and the cell width of a character.
 //
 // The decoders work on the session's raw byte queue and append to its decoded queue: every
 // complete character moves across, and only an incomplete sequence at the very end of the byte
@@ -43,9 +44,10 @@ uint16_t eucToUcs(uint16_t code);
 uint16_t ucsToSjis(uint16_t u);
 uint16_t ucsToEuc(uint16_t u);
 
-// Appends the 0 to 3 bytes that stand for u in the given output encoding; a character the
-// encoding cannot express appends nothing.
-void encodeChar(char16_t u, uint8_t outputEncoding, ByteQueue& out);
+// Appends the 0 to 4 bytes that stand for the code point u in the given output encoding; a
+// character the encoding cannot express appends nothing: in Shift_JIS and EUC-JP every character
+// beyond U+FFFF, and in every encoding a surrogate, which is half a character.
+void encodeChar(uint32_t u, uint8_t outputEncoding, ByteQueue& out);
 
 // printf-style text of at most 254 characters, each byte of it appended as a code unit through
 // encodeChar.
@@ -53,6 +55,6 @@ void encodeFormatted(ByteQueue& out, uint8_t outputEncoding, const char* format,
     __attribute__((format(printf, 3, 0)));
 
 // Whether u takes two cells; cjkWidth makes the East Asian ambiguous characters wide too.
-bool isWide(char16_t u, bool cjkWidth);
+bool isWide(uint32_t u, bool cjkWidth);
 
 } // namespace vorn

@@ -36,8 +36,9 @@ bool hasEucJpError(const unsigned char* p, size_t n)
     return false;
 }
 
-// Evidence for UTF-8: +1 per well-formed two- or three-byte sequence, -1 per broken one or
-// stray high byte, added to the score so far. The scan gives up once the score reaches -5.
+// Evidence for UTF-8: +1 per well-formed two-, three- or four-byte sequence, -1 per broken one,
+// encoded surrogate or stray high byte, added to the score so far. The scan gives up once the
+// score reaches -5.
 int utf8Score(const unsigned char* p, size_t n, int score = 0)
 {
     size_t i = 0;
@@ -64,8 +65,19 @@ int utf8Score(const unsigned char* p, size_t n, int score = 0)
             }
             if (i + 2 == n)
                 break;
-            score += isContinuation(p[i + 2]) ? 1 : -1;
+            score += isContinuation(p[i + 2]) && !(b == 0xED && p[i + 1] >= 0xA0) ? 1 : -1;
             i += 3;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            const int length = fourByteChar(p + i, n - i);
+            if (length < 0)
+                break;
+            if (length == 4) {
+                ++score;
+                i += 4;
+            } else {
+                --score;
+                ++i;
+            }
         } else if (b >= 0xC0 && b <= 0xDF) {
             if (i + 1 == n)
                 break;
@@ -126,15 +138,15 @@ void decodeBatch(uint8_t inputEncodings, ByteQueue& bytes, CodeQueue& out)
         chooseDecoder(inputEncodings, bytes)(bytes, out);
         return;
     }
-    // The UTF-8 score and the UTF-8 decoder agree on ASCII and well-formed three-byte characters,
-    // nearly the whole of Japanese text: that part is decoded while it is counted, the score goes
+    // The UTF-8 score and the UTF-8 decoder agree on ASCII and well-formed three- and four-byte characters,
+    // nearly the whole of Japanese text and emoji: that part is decoded while it is counted, the score goes
     // on from the first other byte, and the decoding is kept only when UTF-8 is chosen.
     const unsigned char* p = bytes.data();
     const size_t rest = bytes.size();
     char16_t* const speculative = out.reserveBack(rest);
     Utf8Cursor c{0, speculative, 0};
-    const size_t threeByte = decodeUtf8Regular(p, rest, c);
-    if (utf8Score(p + c.i, rest - c.i, int(std::min<size_t>(threeByte, INT_MAX))) > 0) {
+    const size_t multiByte = decodeUtf8Regular(p, rest, c);
+    if (utf8Score(p + c.i, rest - c.i, int(std::min<size_t>(multiByte, INT_MAX))) > 0) {
         decodeUtf8From(p, rest, c);
         out.commit(size_t(c.d - speculative));
         bytes.consume(c.i);

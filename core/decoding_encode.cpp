@@ -7,16 +7,18 @@
 
 namespace vorn {
 
-void encodeChar(char16_t u, uint8_t outputEncoding, ByteQueue& out)
+void encodeChar(uint32_t u, uint8_t outputEncoding, ByteQueue& out)
 {
-    unsigned char buf[3];
+    unsigned char buf[4];
     size_t n = 0;
-    unsigned v = u;
+    const uint32_t v = u;
+    if ((v >= 0xD800 && v <= 0xDFFF) || v > 0x10FFFF)
+        return;
     if (v == 0) {
         buf[n++] = 0;
     } else if (outputEncoding == ENC_UTF8) {
         n = encodeUtf8(u, buf);
-    } else {
+    } else if (v <= 0xFFFF) {
         unsigned code = 0;
         if (outputEncoding == ENC_SJIS)
             code = codetables::ucsToSjis.lookup(uint16_t(v));
@@ -38,7 +40,7 @@ void encodeFormatted(ByteQueue& out, uint8_t outputEncoding, const char* format,
         return;
     size_t count = size_t(length) < sizeof text ? size_t(length) : sizeof text - 1;
     for (size_t i = 0; i < count; ++i)
-        encodeChar(char16_t(static_cast<unsigned char>(text[i])), outputEncoding, out);
+        encodeChar(static_cast<unsigned char>(text[i]), outputEncoding, out);
 }
 
 } // namespace vorn

@@ -15,11 +15,45 @@ namespace vorn {
 
 inline bool isContinuation(unsigned b) { return (b & 0xC0) == 0x80; }
 
-// Whether the three bytes at p are a lead 0xE0-0xEF and two continuation bytes.
+// Whether the three bytes at p are a lead 0xE0-0xEF and two continuation bytes, other than an
+// encoded surrogate (0xED 0xA0-0xBF): a surrogate decoded on its own could pair with the next one
+// into a character the bytes never held.
 inline bool isThreeByteChar(const unsigned char* p)
 {
     uint32_t word = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
-    return (word & 0xC0C0F0u) == 0x8080E0u;
+    return (word & 0xC0C0F0u) == 0x8080E0u && (word & 0x20FFu) != 0x20EDu;
+}
+
+// How many bytes from p (n of them queued) belong to a four-byte character U+10000-U+10FFFF:
+// 4 when it is complete and well formed, 0 when the bytes show it is not one, and -1 when it
+// may still be one but its end has not arrived.
+inline int fourByteChar(const unsigned char* p, size_t n)
+{
+    const unsigned b = p[0];
+    if (b < 0xF0 || b > 0xF4)
+        return 0;
+    if (n < 2)
+        return -1;
+    const unsigned second = p[1];
+    const unsigned low = b == 0xF0 ? 0x90 : 0x80;  // below: an overlong form
+    const unsigned high = b == 0xF4 ? 0x8F : 0xBF; // above: beyond U+10FFFF
+    if (second < low || second > high)
+        return 0;
+    for (size_t k = 2; k < 4; ++k) {
+        if (n <= k)
+            return -1;
+        if (!isContinuation(p[k]))
+            return 0;
+    }
+    return 4;
+}
+
+// The code point of a complete four-byte character, as UTF-16 surrogates at d.
+inline void putFourByteChar(const unsigned char* p, char16_t* d)
+{
+    const uint32_t cp = ((p[0] & 0x07u) << 18) | ((p[1] & 0x3Fu) << 12) | ((p[2] & 0x3Fu) << 6) | (p[3] & 0x3Fu);
+    d[0] = char16_t(0xD800 + ((cp - 0x10000) >> 10));
+    d[1] = char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
 }
 
 // Index of the first byte from i on that is 0x80 or above, n when there is none.

@@ -25,7 +25,7 @@ char16_t compose(char16_t base, char16_t mark)
 
 size_t decodeUtf8Regular(const unsigned char* p, size_t n, Utf8Cursor& c)
 {
-    size_t threeByte = 0;
+    size_t multiByte = 0;
     size_t i = c.i;
     char16_t* d = c.d;
     char16_t remembered = c.remembered;
@@ -35,13 +35,21 @@ size_t decodeUtf8Regular(const unsigned char* p, size_t n, Utf8Cursor& c)
             remembered = 0;
             continue;
         }
+        if (fourByteChar(p + i, n - i) == 4) {
+            putFourByteChar(p + i, d);
+            d += 2;
+            i += 4;
+            ++multiByte;
+            remembered = 0;
+            continue;
+        }
         if (n - i < 3 || !isThreeByteChar(p + i))
             break;
         // Three-byte characters in a row, as Japanese text is.
         do {
             char16_t u = char16_t(((p[i] & 0x0Fu) << 12) | ((p[i + 1] & 0x3Fu) << 6) | (p[i + 2] & 0x3Fu));
             i += 3;
-            ++threeByte;
+            ++multiByte;
             if (u >= 0xFEFF && (u == 0xFEFF || u == 0xFFFE))
                 continue; // byte order marks carry nothing; composition state survives them
             char16_t composed = remembered && (u == 0x3099 || u == 0x309A) ? compose(remembered, u) : 0;
@@ -55,7 +63,7 @@ size_t decodeUtf8Regular(const unsigned char* p, size_t n, Utf8Cursor& c)
         } while (n - i >= 3 && isThreeByteChar(p + i));
     }
     c = Utf8Cursor{i, d, remembered};
-    return threeByte;
+    return multiByte;
 }
 
 void decodeUtf8From(const unsigned char* p, size_t n, Utf8Cursor& c)
@@ -66,12 +74,17 @@ void decodeUtf8From(const unsigned char* p, size_t n, Utf8Cursor& c)
             return;
         const size_t i = c.i;
         const unsigned b = p[i];
-        // What is left is neither ASCII nor a complete three-byte character.
+        // What is left is neither ASCII nor a complete three- or four-byte character.
         if (b >= 0xE0 && b <= 0xEF) {
             // With only the second byte queued, wait for the third unless the second already
             // shows the sequence is broken: then the following byte is shown now, not held back.
-            if (i + 1 == n || (i + 2 == n && isContinuation(p[i + 1])))
+            // An encoded surrogate is broken from its second byte on.
+            const bool surrogate = b == 0xED && i + 1 < n && p[i + 1] >= 0xA0;
+            if (!surrogate && (i + 1 == n || (i + 2 == n && isContinuation(p[i + 1]))))
                 return;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            if (fourByteChar(p + i, n - i) < 0)
+                return; // the rest of it comes with the next batch
         } else if (b >= 0xC0 && b <= 0xDF) {
             if (i + 1 == n)
                 return;
@@ -82,7 +95,7 @@ void decodeUtf8From(const unsigned char* p, size_t n, Utf8Cursor& c)
                 continue;
             }
         }
-        // Stray continuation bytes, four-byte leads and broken sequences stand for themselves.
+        // Stray continuation bytes, 0xF5-0xFF and broken sequences stand for themselves.
         *c.d++ = char16_t(b);
         c.remembered = 0;
         ++c.i;

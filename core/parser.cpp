@@ -9,6 +9,28 @@ namespace vorn {
 
 namespace {
 
+// An overlong ESC ] 52 ; Pc ; data: the data is decoded as it arrives rather than dropped.
+bool beginClipboardData(Terminal& t, size_t start, size_t& pos)
+{
+    const char16_t* q = t.decodedQueue.data();
+    const size_t n = t.decodedQueue.size();
+    size_t i = start + 2;
+    if (n - i < 3 || q[i] != '5' || q[i + 1] != '2' || q[i + 2] != ';')
+        return false;
+    i += 3;
+    const size_t targetStart = i;
+    while (i < n && q[i] > 0x20 && q[i] < 0x7F && q[i] != ';' && i - targetStart <= kMaxClipboardTarget)
+        ++i;
+    if (i >= n || q[i] != ';')
+        return false;
+    t.clipboardDecoder.reset(t.allowClipboardWrite ? kMaxClipboardBytes : 0);
+    t.discard = ParserDiscard::clipboardData;
+    t.discardAfterEsc = false;
+    pos = i + 1;
+    skipDiscarded(t, pos);
+    return true;
+}
+
 // The unfinished item at start has grown past kMaxPendingItem. Only the three string-like
 // sequences and an ESC followed by intermediates can get that long; everything else is at
 // most four code units.
@@ -22,6 +44,8 @@ bool beginDiscard(Terminal& t, size_t start, size_t& pos)
         t.discard = ParserDiscard::controlSequence;
         break;
     case ']':
+        if (beginClipboardData(t, start, pos))
+            return true;
         t.discard = ParserDiscard::commandNumber;
         break;
     case 'P':
@@ -78,6 +102,16 @@ bool skipDiscarded(Terminal& t, size_t& pos)
             ++pos;
             if (u == 0x07 || u == 0x9C || (t.discardAfterEsc && u == '\\') || (u < 0x20 && u != 0x09 && u != 0x1B))
                 t.discard = ParserDiscard::none;
+            t.discardAfterEsc = u == 0x1B;
+            break;
+        case ParserDiscard::clipboardData:
+            ++pos;
+            if (u == 0x07 || u == 0x9C || (t.discardAfterEsc && u == '\\') || (u < 0x20 && u != 0x09 && u != 0x1B)) {
+                t.discard = ParserDiscard::none;
+                finishClipboardData(t);
+            } else if (u != 0x1B) {
+                t.clipboardDecoder.feed(u == 0x09 ? u' ' : u);
+            }
             t.discardAfterEsc = u == 0x1B;
             break;
         case ParserDiscard::none:

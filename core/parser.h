@@ -64,6 +64,18 @@ ParseResult dispatchDcs(Terminal& t, size_t& pos); // after ESC P
 // Consumes a string whose content has no effect (DCS, SOS, PM, APC), as readString would read it.
 ParseResult skipString(Terminal& t, size_t& pos);
 
+// OSC 52: decoded text beyond this many bytes is ignored whole.
+constexpr size_t kMaxClipboardBytes = size_t(1) << 20;
+// The selection parameter Pc of OSC 52 ; Pc ; Pd is at most this long.
+constexpr size_t kMaxClipboardTarget = 16;
+// ESC ] 52 ; text (text = Pc ; Pd) read whole.
+void clipboardCommand(Terminal& t, const std::u16string& text);
+// An OSC 52 data string ended (clipboardDecoder has all of it): sets clipboardText when it is valid.
+void finishClipboardData(Terminal& t);
+// The answer to a clipboard read: ESC ] 52 ; Pc ; base64 of text in outputEncoding ESC \, a
+// reply like the others (dropped while earlier replies wait).
+void queueClipboardAnswer(Terminal& t, const std::u16string& text);
+
 // Skips the rest of an item that grew too long (Terminal::discard) from pos; true when its end
 // was found, false when the queue ended first.
 bool skipDiscarded(Terminal& t, size_t& pos);

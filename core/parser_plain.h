@@ -54,42 +54,52 @@ inline size_t readPlainSequence(const char16_t* p, size_t avail, int32_t* params
     return 0;
 }
 
-constexpr uint16_t kAttrBits = 0xFFC0; // keeps everything but the six attribute bits
+constexpr uint16_t kAttrBits = uint16_t(~kPenAttrBits); // keeps everything but the pen's attribute bits
 
-// What each of the SGR parameters 0 to 107 does, except 38 and 48 (which read the parameters after
-// them): clear and then set attribute bits, and with ATTR_FG or ATTR_BG in set also take a
-// palette index. Most values do nothing.
+// What each of the SGR parameters 0 to 107 does to a pen without ATTR_EXT, except 38, 48 and 58
+// (which read the parameters after them) and 21 (a double underline): clear and then set
+// attribute bits, and with ATTR_FG or ATTR_BG in set also take a palette index. Most values do
+// nothing; those marked extended need the general path (parser_sgr.cpp).
 struct SgrEffect {
     uint16_t clear, set;
     uint8_t index;
+    bool extended;
 };
 
 constexpr std::array<SgrEffect, 108> makeSgrEffects()
 {
     std::array<SgrEffect, 108> table{};
-    table[0] = {uint16_t(~kAttrBits), 0, 0};
-    table[1] = {0, ATTR_BOLD, 0};
-    table[4] = {0, ATTR_UNDERLINE, 0};
-    table[5] = {0, ATTR_BLINK, 0};
-    table[7] = {0, ATTR_REVERSE, 0};
-    table[22] = {ATTR_BOLD, 0, 0};
-    table[24] = {ATTR_UNDERLINE, 0, 0};
-    table[25] = {ATTR_BLINK, 0, 0};
-    table[27] = {ATTR_REVERSE, 0, 0};
-    table[39] = {ATTR_FG, 0, 0};
-    table[49] = {ATTR_BG, 0, 0};
+    table[0] = {kPenAttrBits, 0, 0, false};
+    table[1] = {0, ATTR_BOLD, 0, false};
+    table[2] = {0, ATTR_DIM, 0, false};
+    table[3] = {0, ATTR_ITALIC, 0, false};
+    table[4] = {0, ATTR_UNDERLINE, 0, false};
+    table[5] = {0, ATTR_BLINK, 0, false};
+    table[7] = {0, ATTR_REVERSE, 0, false};
+    table[9] = {0, ATTR_STRIKE, 0, false};
+    table[21] = {0, 0, 0, true};
+    table[22] = {ATTR_BOLD | ATTR_DIM, 0, 0, false};
+    table[23] = {ATTR_ITALIC, 0, 0, false};
+    table[24] = {ATTR_UNDERLINE, 0, 0, false};
+    table[25] = {ATTR_BLINK, 0, 0, false};
+    table[27] = {ATTR_REVERSE, 0, 0, false};
+    table[29] = {ATTR_STRIKE, 0, 0, false};
+    table[39] = {ATTR_FG, 0, 0, false};
+    table[49] = {ATTR_BG, 0, 0, false};
+    table[58] = {0, 0, 0, true};
     for (uint8_t i = 0; i < 8; ++i) {
-        table[30 + i] = {0, ATTR_FG, i};
-        table[40 + i] = {0, ATTR_BG, i};
-        table[90 + i] = {0, ATTR_FG, uint8_t(8 + i)};
-        table[100 + i] = {0, ATTR_BG, uint8_t(8 + i)};
+        table[30 + i] = {0, ATTR_FG, i, false};
+        table[40 + i] = {0, ATTR_BG, i, false};
+        table[90 + i] = {0, ATTR_FG, uint8_t(8 + i), false};
+        table[100 + i] = {0, ATTR_BG, uint8_t(8 + i), false};
     }
     return table;
 }
 
 inline constexpr std::array<SgrEffect, 108> kSgrEffects = makeSgrEffects();
 
-// One SGR parameter other than 38 and 48; values beyond 107 do nothing.
+// One SGR parameter other than 38, 48 and the extended values, on a pen without ATTR_EXT;
+// values beyond 107 do nothing.
 inline void applySgrValue(Screen& s, int32_t v)
 {
     if (v < 0 || v > 107)
@@ -115,14 +125,20 @@ inline void setSgrColour(Screen& s, int32_t which, uint8_t index)
 }
 
 // An SGR whose only colour forms are 38;5;n and 48;5;n (the palette indices most programs send),
-// applied; false, with nothing applied, when it has any other form of 38 or 48.
+// applied to a pen without ATTR_EXT; false, with nothing applied, when it has any other form of
+// 38 or 48, an extended value, or the pen has ATTR_EXT.
 inline bool applySimpleSgr(Screen& s, const int32_t* params, size_t count)
 {
+    if (s.curAttr & ATTR_EXT)
+        return false;
     for (size_t i = 0; i < count; ++i) {
-        if (params[i] == 38 || params[i] == 48) {
+        const int32_t v = params[i];
+        if (v == 38 || v == 48) {
             if (count - i < 3 || params[i + 1] != 5)
                 return false;
             i += 2;
+        } else if (v >= 0 && v <= 107 && kSgrEffects[size_t(v)].extended) {
+            return false;
         }
     }
     if (count == 0)

@@ -77,6 +77,9 @@ ParseResult dispatchOsc(Terminal& t, size_t& pos)
     case 50: // font
         requestFont(t, text);
         break;
+    case 52: // clipboard
+        clipboardCommand(t, text);
+        break;
     case 133: // shell integration: prompt, command, output and end marks
         markPrompt(*t.currentScreen, text);
         break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "core/screen.h"
@@ -41,11 +42,17 @@ bool startsSelected(const Screen& screen, const Line* first)
 
 class RunBuilder {
 public:
-    RunBuilder(const RunGeometry& geometry, const ColourSet& colourSet, uint32_t flags, RunSink& sink,
-               uint32_t capacity)
-        : geometry_(geometry), colourSet_(colourSet), flags_(flags), sink_(sink), text_(capacity), advances_(capacity)
+    RunBuilder(const Screen& screen, const RunGeometry& geometry, const ColourSet& colourSet, uint32_t flags,
+               RunSink& sink, uint32_t capacity)
+        : screen_(screen),
+          geometry_(geometry),
+          colourSet_(colourSet),
+          flags_(flags),
+          sink_(sink),
+          text_(std::max<uint32_t>(capacity, 2 * kMaxClusterLength)),
+          advances_(std::max<uint32_t>(capacity, 2 * kMaxClusterLength))
     {
-        run_.colours = chooseRunColors(colourSet, 0, 0, 0, flags);
+        run_.colours = chooseRunColours(colourSet, 0, kDefaultColour, kDefaultColour, flags);
         run_.text = text_.data();
         run_.advances = advances_.data();
     }
@@ -59,22 +66,30 @@ public:
         run_.count = 0;
     }
 
-    void addCell(const Cell& cell, uint16_t key)
+    void addCell(const Screen& screen, const Cell& cell, uint16_t key)
     {
-        uint8_t fg = (cell.attr & ATTR_FG) ? cell.fg : run_.fgIndex;
-        uint8_t bg = (cell.attr & ATTR_BG) ? cell.bg : run_.bgIndex;
-        if (key != run_.key || fg != run_.fgIndex || bg != run_.bgIndex) {
-            flush();
-            run_.x = run_.right;
-            run_.count = 0;
-            run_.key = key;
-            run_.fgIndex = fg;
-            run_.bgIndex = bg;
-            run_.font = runFont(key);
-            run_.colours = chooseRunColors(colourSet_, key, fg, bg, flags_);
-            run_.cursorMark = false;
+        CellColour fg, bg;
+        Underline underline;
+        CellColour underlineColour = kDefaultColour;
+        if (cell.attr & ATTR_EXT) {
+            const Style& style = screen.styles.at(uint32_t(cell.fg) << 8 | cell.bg);
+            fg = (cell.attr & ATTR_FG) ? style.fg : run_.fg;
+            bg = (cell.attr & ATTR_BG) ? style.bg : run_.bg;
+            underline = style.underline;
+            underlineColour = style.underlineColour;
+        } else {
+            fg = (cell.attr & ATTR_FG) ? indexedColour(cell.fg) : run_.fg;
+            bg = (cell.attr & ATTR_BG) ? indexedColour(cell.bg) : run_.bg;
+            underline = (cell.attr & ATTR_UNDERLINE) ? Underline::single : Underline::none;
         }
+        if (key != run_.key || fg != run_.fg || bg != run_.bg || underline != run_.underline
+            || underlineColour != run_.underlineColour)
+            startRun(key, fg, bg, underline, underlineColour);
         const int32_t cellWidth = static_cast<int32_t>(geometry_.cellWidth);
+        if (cell.ch >= 0x10000) {
+            addCluster(cell, key);
+            return;
+        }
         if (cell.ch <= 0x20 && run_.right > run_.x && run_.count > 0) {
             // Blanks fold into the advance of the glyph before them instead of being drawn.
             advances_[run_.count - 1] += cellWidth;
@@ -103,6 +118,51 @@ public:
     }
 
 private:
+    // A cell of several code units, as a run of its own between the runs around it.
+    void addCluster(const Cell& cell, uint16_t key)
+    {
+        flush();
+        run_.x = run_.right;
+        units_.clear();
+        cellText(screen_, cell, units_);
+        const int32_t cellWidth = static_cast<int32_t>(geometry_.cellWidth);
+        const int32_t advance = (cell.attr & 0xFF) >= ATTR_WIDE ? 2 * cellWidth : cellWidth;
+        const uint32_t count = std::min<uint32_t>(uint32_t(units_.size()), uint32_t(text_.size()));
+        for (uint32_t i = 0; i < count; ++i) {
+            text_[i] = units_[i];
+            advances_[i] = i == 0 ? advance : 0;
+        }
+        run_.count = count;
+        run_.right += advance;
+        run_.cluster = true;
+        if ((key & RUN_CURSOR) && (flags_ & RENDER_CURSOR_VISIBLE) && (flags_ & RENDER_CURSOR_SHAPES))
+            markCursor();
+        flush();
+        run_.x = run_.right;
+        run_.count = 0;
+        run_.cluster = false;
+        run_.cursorMark = false;
+    }
+
+    void startRun(uint16_t key, CellColour fg, CellColour bg, Underline underline, CellColour underlineColour)
+    {
+        flush();
+        run_.x = run_.right;
+        run_.count = 0;
+        run_.key = key;
+        run_.fg = fg;
+        run_.bg = bg;
+        run_.underline = underline;
+        run_.underlineColour = underlineColour;
+        run_.colours = chooseRunColours(colourSet_, key, fg, bg, flags_);
+        // The font draws a single underline in the text's colour; any other is drawn as lines.
+        run_.drawnUnderline =
+            underline != Underline::none && (underline != Underline::single || underlineColour != kDefaultColour);
+        run_.lineColour = resolveColour(colourSet_, underlineColour, run_.colours.text);
+        run_.font = runFont(run_.drawnUnderline ? uint16_t(key & ~ATTR_UNDERLINE) : key);
+        run_.cursorMark = false;
+    }
+
     // The cursor run is the cursor's glyph alone (its key differs from both neighbours'): the mark
     // spans the glyph's advance, one cell or two, over the character's height.
     void markCursor()
@@ -124,12 +184,14 @@ private:
         }
     }
 
+    const Screen& screen_;
     const RunGeometry& geometry_;
     const ColourSet& colourSet_;
     uint32_t flags_;
     RunSink& sink_;
     std::vector<char16_t> text_;
     std::vector<int32_t> advances_;
+    std::u16string units_;
     Run run_;
 };
 
@@ -146,7 +208,7 @@ void buildRunsUnchecked(const Screen& screen, const RunGeometry& geometry, const
     if (cursorCol > 0 && (cellAt(cursorLine, cursorCol).attr & ATTR_WIDE_RIGHT))
         --cursorCol;
 
-    RunBuilder builder(geometry, colourSet, flags, sink, pageW);
+    RunBuilder builder(screen, geometry, colourSet, flags, sink, pageW);
     const Line* line = screen.lineAt(screen.pageTop);
     bool inSel = startsSelected(screen, line);
 
@@ -167,12 +229,12 @@ void buildRunsUnchecked(const Screen& screen, const RunGeometry& geometry, const
             const Cell& cell = cellAt(line, j);
             if (j > 0 && (cell.attr & ATTR_WIDE_RIGHT))
                 continue; // its left half was drawn two cells wide
-            uint16_t key = cell.attr & 0x3F;
+            uint16_t key = cell.attr & kRunAttrBits;
             if (inSel)
                 key |= RUN_SELECTED;
             if (isCursorLine && j == cursorCol)
                 key |= RUN_CURSOR;
-            builder.addCell(cell, key);
+            builder.addCell(screen, cell, key);
         }
         builder.flush();
 
@@ -203,15 +265,72 @@ uint32_t renderFlags(const Terminal& t, bool imeOpen)
 
 RunFont runFont(uint16_t key)
 {
-    const bool bold = key & ATTR_BOLD;
-    const bool underline = key & ATTR_UNDERLINE;
-    if (bold && underline)
-        return RunFont::boldUnderline;
-    if (bold)
-        return RunFont::bold;
-    if (underline)
-        return RunFont::underline;
-    return RunFont::normal;
+    unsigned font =
+        ((key & ATTR_BOLD) ? 1u : 0u) | ((key & ATTR_UNDERLINE) ? 2u : 0u) | ((key & ATTR_ITALIC) ? 4u : 0u);
+    return RunFont(font);
+}
+
+namespace {
+
+int32_t floorMod(int32_t a, int32_t m)
+{
+    int32_t r = a % m;
+    return r < 0 ? r + m : r;
+}
+
+} // namespace
+
+void runDecorations(const Run& run, uint32_t cellHeight, std::vector<DecorationRect>& out)
+{
+    const int32_t h = static_cast<int32_t>(std::min<uint32_t>(cellHeight, 4096));
+    const int32_t t = std::max(1, h / 14);
+    const int32_t left = run.x, right = run.right;
+    if (right <= left)
+        return;
+    if (run.key & ATTR_STRIKE) {
+        const int32_t y = run.top + h / 2 - t / 2;
+        out.push_back({left, y, right, y + t, run.colours.text});
+    }
+    if (!run.drawnUnderline)
+        return;
+    const Colour c = run.lineColour;
+    const int32_t foot = run.top + h; // just below the glyph's cell
+    switch (run.underline) {
+    case Underline::none:
+        break;
+    case Underline::single:
+        out.push_back({left, foot - 2 * t, right, foot - t, c});
+        break;
+    case Underline::doubled:
+        out.push_back({left, foot - 3 * t, right, foot - 2 * t, c});
+        out.push_back({left, foot - t, right, foot, c});
+        break;
+    case Underline::curly: {
+        // A triangle wave 2t high and 4t + 2 long: columns rise, then fall, one pixel at a time.
+        const int32_t amplitude = t + 1;
+        const int32_t period = 2 * amplitude * 2;
+        const int32_t base = foot - t - amplitude;
+        for (int32_t x = left; x < right; ++x) {
+            int32_t phase = floorMod(x, period);
+            int32_t lift = phase < period / 2 ? phase : period - phase; // 0 .. 2 * amplitude
+            int32_t y = base + amplitude - lift / 2;
+            out.push_back({x, y, x + 1, y + t, c});
+        }
+        break;
+    }
+    case Underline::dotted:
+    case Underline::dashed: {
+        const int32_t on = run.underline == Underline::dotted ? t : 3 * t + 1;
+        const int32_t period = run.underline == Underline::dotted ? 2 * t : on + 2 * t + 1;
+        const int32_t y = foot - 2 * t;
+        for (int32_t x = left - floorMod(left, period); x < right; x += period) {
+            int32_t a = std::max(x, left), b = std::min(x + on, right);
+            if (a < b)
+                out.push_back({a, y, b, y + t, c});
+        }
+        break;
+    }
+    }
 }
 
 void buildRuns(const Screen& screen, const RunGeometry& geometry, const ColourSet& colourSet, uint32_t flags,

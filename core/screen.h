@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/cluster.h"
+#include "core/style.h"
+
 namespace vorn {
 
 constexpr uint16_t ATTR_BOLD = 0x01;
@@ -21,6 +24,16 @@ constexpr uint16_t ATTR_FG = 0x10;
 constexpr uint16_t ATTR_BG = 0x20;
 constexpr uint16_t ATTR_WIDE = 0x40;       // left half of a double-width character
 constexpr uint16_t ATTR_WIDE_RIGHT = 0x80; // right half: same ch, neither drawn nor copied
+constexpr uint16_t ATTR_ITALIC = 0x100;
+constexpr uint16_t ATTR_DIM = 0x200;    // text colour halfway toward the background
+constexpr uint16_t ATTR_STRIKE = 0x400; // a line through the middle of the glyph
+// fg and bg together (fg the high byte) are an index into the Screen's StyleTable, which gives
+// the colours, the underline's shape and colour and the link. ATTR_FG and ATTR_BG then still
+// tell whether the style has a foreground and a background of its own, and ATTR_UNDERLINE
+// whether it has any underline. A cell that needs none of that never has ATTR_EXT.
+constexpr uint16_t ATTR_EXT = 0x800;
+// The bits SGR gives the pen (curAttr); the others never occur there.
+constexpr uint16_t kPenAttrBits = 0x3F | ATTR_ITALIC | ATTR_DIM | ATTR_STRIKE | ATTR_EXT;
 
 // The renderer's run key only; never stored in a Cell.
 constexpr uint16_t RUN_SELECTED = 0x4000;
@@ -29,8 +42,8 @@ constexpr uint16_t RUN_CURSOR = 0x8000;
 struct Cell {
     uint32_t ch; // a code point, or kClusterBase + index of a cluster in the Screen's table
     uint16_t attr;
-    uint8_t fg; // meaningful with ATTR_FG
-    uint8_t bg; // meaningful with ATTR_BG
+    uint8_t fg; // meaningful with ATTR_FG (without ATTR_EXT)
+    uint8_t bg; // meaningful with ATTR_BG (without ATTR_EXT)
 };
 
 inline bool operator==(const Cell& a, const Cell& b)
@@ -125,6 +138,8 @@ struct Screen {
     uint32_t sel_btmX = 0; // exclusive; pageW means to the end of the line
     uint32_t sel_anchorX = 0;
     uint32_t sel_anchorLine = 0;
+    // The clusters the cells of this Screen name (ch >= kClusterBase).
+    ClusterTable clusters;
 
     uint32_t nbLines() const { return lines.count; }
     bool hasRegion() const { return region_btm != 0; }
@@ -164,12 +179,15 @@ struct Screen {
     void dumpScreen(std::FILE* out) const;
 
     // Writing and the cursor.
-    void writeChar(uint16_t ch, uint16_t attr);
-    // A printable character in the current attributes: one cell, or its two halves when
-    // isWide(ch, cjkWidth).
-    void writePrintable(char16_t ch, bool cjkWidth);
-    // Writes the printable characters (0x20 and above) at the front of text as writePrintable would
-    // one by one, up to the first control character or n, and returns how many it took. Cells that
+    void writeChar(uint32_t ch, uint16_t attr);
+    // A printable character (a code point) in the current attributes: one cell, or its two halves
+    // when it is two cells wide. A character of width 0 joins the cell before the cursor instead
+    // (the left half when that is a wide character's right half; the cursor's own cell while a
+    // wrap is pending), which then holds a cluster; in column 0 it is dropped, as it is once the
+    // cell holds kMaxClusterLength code points or the cluster table is full.
+    void writePrintable(uint32_t ch, bool cjkWidth);
+    // Writes the printable characters (0x20 and above) at the front of text, UTF-16 with each
+    // surrogate pair one character, as writePrintable would one by one, up to the first control character or n, and returns how many it took. Cells that
     // need nothing but storing and advancing are stored directly. The parser's text path: the
     // commonest case, a stretch of ASCII within the line, is inline.
     size_t writeRun(const char16_t* text, size_t n, bool cjkWidth)
@@ -208,6 +226,20 @@ struct Screen {
     // This Screen's part of the terminal reset: no region, no insert mode, the six attribute bits
     // cleared (colours kept); a full reset also homes the cursor and erases the page.
     void resetScreen(bool full);
+
+    // Extended styles. styleOf gives any cell's colours, underline and link, whether or not it
+    // has ATTR_EXT. The pen is curAttr, curFg and curBg: setPen makes it attr (its bits of
+    // kPenAttrBits other than the colour, underline and ATTR_EXT bits, which come from style)
+    // and style, as a plain cell when the style allows. When the table is full even after
+    // dropping the styles no cell uses, a new style degrades to the nearest plain one (direct
+    // colours to the nearest palette entry, a styled or coloured underline to a single one,
+    // no link).
+    Style styleOf(const Cell& cell) const;
+    Style penStyle() const { return styleOf(Cell{0, curAttr, curFg, curBg}); }
+    void setPen(uint16_t attr, const Style& style);
+    // The hyperlink id given to written cells (0: none), kept by SGR 0.
+    void setPenLink(uint32_t link);
+    uint32_t penLink() const { return styleOf(Cell{0, curAttr, curFg, curBg}).link; }
 
     // Selection. Columns of touchSelection are inclusive; kWholeLine for the whole line.
     void touchSelection(const Line* line, uint32_t from, uint32_t to);
@@ -253,10 +285,23 @@ private:
     }
     size_t writeMixedRun(const char16_t* text, size_t n, bool cjkWidth);
     void fitLine(Line* line, uint32_t w);
+    // writePrintable's part for a character of width 0.
+    void joinMark(uint32_t cp);
+    // The cell value for the code points of ch followed by cp; ch itself when they cannot be held.
+    uint32_t withJoined(uint32_t ch, uint32_t cp);
+    // Drops the clusters no cell names any more, renumbering the cells that name the rest.
+    void compactClusters();
+    uint32_t internStyle(const Style& style); // StyleTable::kNone when it cannot be had
+    void compactStyles();
 
     std::vector<Line*> spare_;
     std::vector<uint8_t> damage_; // one flag per page row
     bool damageAll_ = true;
+    uint32_t clustersAdded_ = 0;  // since the last compaction
+    uint32_t internFailures_ = 0; // styles refused since the last compaction
+
+public:
+    StyleTable styles; // the styles of this Screen's ATTR_EXT cells and pen
 };
 
 // Walking a Screen's list without naming its links.
@@ -264,6 +309,23 @@ inline const Line* nextLine(const Screen&, const Line* line) { return line ? lin
 inline const Line* prevLine(const Screen&, const Line* line) { return line ? line->prev : nullptr; }
 inline uint32_t lineLength(const Line& line) { return static_cast<uint32_t>(line.cells.size()); }
 inline const Cell* lineCells(const Line& line) { return line.cells.data(); }
+// The code points a cell shows, at most kMaxClusterLength of them, into out; returns how many.
+size_t clusterOf(const Screen& screen, const Cell& cell, char32_t* out);
+// The cell's base character: its ch, or the first code point of its cluster.
+uint32_t baseChar(const Screen& screen, const Cell& cell);
+// Appends the cell's code points to out as UTF-16.
+void cellText(const Screen& screen, const Cell& cell, std::u16string& out);
+// Appends one code point as UTF-16 (a surrogate pair beyond U+FFFF).
+inline void appendUtf16(std::u16string& out, uint32_t cp)
+{
+    if (cp < 0x10000) {
+        out.push_back(char16_t(cp));
+    } else {
+        out.push_back(char16_t(0xD800 + ((cp - 0x10000) >> 10)));
+        out.push_back(char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+    }
+}
+
 // The cell at a column, blank beyond the Line's end.
 inline Cell cellOf(const Line& line, uint32_t x) { return x < line.cells.size() ? line.cells[x] : kBlankCell; }
 // Whether a row continues on the next one as text does that auto-wrap carried on: its last column

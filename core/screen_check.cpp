@@ -122,14 +122,36 @@ bool checkScreen(const Screen& s, std::vector<ScreenFault>* faults)
     for (const Line* l = s.lines.first; l; l = l->next, ++index) {
         if (index >= pageStart && lineLength(*l) != s.pageW)
             f.add(other, "page Line " + std::to_string(index) + " has " + std::to_string(lineLength(*l)) + " cells");
-        for (const Cell& c : l->cells)
-            if (c.attr & ~0xFFu) {
+        for (const Cell& c : l->cells) {
+            if (c.attr & ~uint32_t(kPenAttrBits | ATTR_WIDE | ATTR_WIDE_RIGHT)) {
                 f.add(other, "stored cell with attribute " + std::to_string(c.attr));
                 break;
             }
+            if ((c.attr & ATTR_EXT) && (uint32_t(c.fg) << 8 | c.bg) >= s.styles.size()) {
+                f.add(other, "stored cell with style " + std::to_string(uint32_t(c.fg) << 8 | c.bg) + " of "
+                                 + std::to_string(s.styles.size()));
+                break;
+            }
+        }
+        for (const Cell& c : l->cells)
+            if (c.ch >= kClusterBase && c.ch - kClusterBase >= s.clusters.size()) {
+                f.add(other, "cell names cluster " + std::to_string(c.ch - kClusterBase) + " of "
+                                 + std::to_string(s.clusters.size()));
+                break;
+            }
     }
-    if (s.curAttr & ~0x3Fu)
-        f.add(other, "curAttr " + std::to_string(s.curAttr) + " beyond the six attribute bits");
+    for (uint32_t i = 0; i < s.clusters.size(); ++i) {
+        size_t n;
+        s.clusters.at(i, n);
+        if (n < 2 || n > kMaxClusterLength) {
+            f.add(other, "cluster " + std::to_string(i) + " of " + std::to_string(n) + " code points");
+            break;
+        }
+    }
+    if (s.curAttr & ~uint32_t(kPenAttrBits))
+        f.add(other, "curAttr " + std::to_string(s.curAttr) + " beyond the pen's attribute bits");
+    if ((s.curAttr & ATTR_EXT) && (uint32_t(s.curFg) << 8 | s.curBg) >= s.styles.size())
+        f.add(other, "pen style beyond the style table");
     return f.ok();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The invariants of a Screen, checked through its state: the ones dumpScreen reports on and the
 // further ones every operation keeps (the list's links and count, the page's size and Lines, the
-// scrollback limit, the view, the stored attribute bits). The tests and the fuzz targets hold
-// every operation to them.
+// scrollback limit, the view, the stored attribute bits, the clusters cells name). The tests and
+// the fuzz targets hold every operation to them.
 
 #include <cstdint>
 #include <string>

@@ -34,7 +34,7 @@ Line* stepFrom(Line* line, uint32_t from, uint32_t to)
 
 } // namespace
 
-void Screen::writeChar(uint16_t ch, uint16_t attr)
+void Screen::writeChar(uint32_t ch, uint16_t attr)
 {
     if (wrapPending) {
         index();
@@ -56,37 +56,74 @@ void Screen::writeChar(uint16_t ch, uint16_t attr)
     }
 }
 
-void Screen::writePrintable(char16_t ch, bool cjkWidth)
+void Screen::writePrintable(uint32_t ch, bool cjkWidth)
 {
-    if (isWide(ch, cjkWidth)) {
+    switch (charWidth(ch, cjkWidth)) {
+    case 0:
+        joinMark(ch);
+        break;
+    case 2:
         writeChar(ch, uint16_t(curAttr | ATTR_WIDE));
         writeChar(ch, uint16_t(curAttr | ATTR_WIDE_RIGHT));
-    } else {
+        break;
+    default:
         writeChar(ch, curAttr);
+        break;
     }
 }
+
+namespace {
+
+// The character at text[pos] and how many code units it takes: a surrogate pair is one
+// character; a surrogate without its partner, which no decoder produces, shows as U+FFFD.
+inline uint32_t charAt(const char16_t* text, size_t pos, size_t n, size_t& units)
+{
+    const uint32_t c = text[pos];
+    units = 1;
+    if ((c & 0xF800) != 0xD800)
+        return c;
+    if (c < 0xDC00 && pos + 1 < n && (text[pos + 1] & 0xFC00) == 0xDC00) {
+        units = 2;
+        return 0x10000 + ((c - 0xD800) << 10) + (text[pos + 1] - 0xDC00u);
+    }
+    return 0xFFFD;
+}
+
+} // namespace
 
 size_t Screen::writeMixedRun(const char16_t* text, size_t n, bool cjkWidth)
 {
     size_t pos = 0;
+    size_t units;
     while (pos < n && text[pos] >= 0x20) {
         // With no wrap pending, no insert mode, no selection to touch and a Line as wide as the
         // page, all writeChar would do is store the cell and advance: that is done here directly.
         if (wrapPending || insertMode || sel_topLine || curLine->cells.size() < pageW) {
-            writePrintable(text[pos++], cjkWidth);
+            const uint32_t c = charAt(text, pos, n, units);
+            pos += units;
+            writePrintable(c, cjkWidth);
             continue;
         }
         markRow(curY);
-        const WidthSet& wide = cjkWidth ? cjkWideChars : wideChars;
         const Cell pen{0, curAttr, curFg, curBg};
         Cell* cells = curLine->cells.data();
         const uint32_t last = pageW - 1;
         uint32_t x = curX;
-        for (; pos < n; ++pos) {
-            const char16_t c = text[pos];
+        bool joins = false; // stopped at a character of width 0
+        const uint8_t* const plane = planeWidths[cjkWidth].packed;
+        for (; pos < n; pos += units) {
+            units = 1;
+            uint32_t c = text[pos];
             if (c < 0x20)
                 break;
-            if (c >= 0x7F && wide.contains(c)) {
+            unsigned width;
+            if (c < 0x7F)
+                width = 1;
+            else if ((c & 0xF800) != 0xD800)
+                width = (plane[c >> 2] >> ((c & 3) * 2)) & 3u;
+            else
+                width = charWidth(c = charAt(text, pos, n, units), cjkWidth);
+            if (width == 2) {
                 if (x == last)
                     break; // the halves go to two lines: writeChar's business
                 cells[x] = Cell{c, uint16_t(pen.attr | ATTR_WIDE), pen.fg, pen.bg};
@@ -94,23 +131,30 @@ size_t Screen::writeMixedRun(const char16_t* text, size_t n, bool cjkWidth)
                 if (x + 1 == last) {
                     x = last;
                     wrapPending = true;
-                    ++pos;
+                    pos += units;
                     break;
                 }
                 x += 2;
-            } else {
+            } else if (width == 1) {
                 cells[x] = Cell{c, pen.attr, pen.fg, pen.bg};
                 if (x == last) {
                     wrapPending = true;
-                    ++pos;
+                    pos += units;
                     break;
                 }
                 ++x;
+            } else {
+                joins = true;
+                break;
             }
         }
         curX = x;
-        if (pos < n && text[pos] >= 0x20 && !wrapPending) // a double-width character in the last column
-            writePrintable(text[pos++], cjkWidth);
+        // A character of width 0, or a double-width one in the last column.
+        if (pos < n && text[pos] >= 0x20 && (joins || !wrapPending)) {
+            const uint32_t c = charAt(text, pos, n, units);
+            pos += units;
+            writePrintable(c, cjkWidth);
+        }
     }
     return pos;
 }

@@ -110,7 +110,7 @@ void Screen::resetScreen(bool full)
 {
     setRegion(0, 0);
     insertMode = false;
-    curAttr &= 0xFFC0;
+    curAttr = uint16_t(curAttr & ~kPenAttrBits);
     if (full) {
         setCol(0);
         setRow(0);

@@ -15,11 +15,18 @@ namespace {
 
 // The code points a cell shows. A right half shows none: its character belongs to the left half.
 template <typename F>
-void forEachCodePoint(const Screen&, const Cell& cell, F&& f)
+void forEachCodePoint(const Screen& screen, const Cell& cell, F&& f)
 {
     if (cell.attr & ATTR_WIDE_RIGHT)
         return;
-    f(char32_t(cell.ch));
+    if (cell.ch < kClusterBase) {
+        f(char32_t(cell.ch));
+        return;
+    }
+    char32_t cps[kMaxClusterLength];
+    const size_t n = clusterOf(screen, cell, cps);
+    for (size_t i = 0; i < n; ++i)
+        f(cps[i]);
 }
 
 std::u32string codePointsOf(std::u16string_view text, bool fold)

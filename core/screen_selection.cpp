@@ -8,7 +8,7 @@ namespace vorn {
 
 namespace {
 
-bool isWordDelimiter(uint16_t ch)
+bool isWordDelimiter(uint32_t ch)
 {
     switch (ch) {
     case 0x20:
@@ -45,8 +45,10 @@ bool isWordDelimiter(uint16_t ch)
 
 uint32_t clampSigned(int32_t v, uint32_t max) { return v < 0 ? 0 : std::min(static_cast<uint32_t>(v), max); }
 
-// One Line's share of the copied text; columns from..to-1.
-void appendPiece(std::u16string& out, const Line& line, uint32_t from, uint32_t to, bool lineBreak, uint32_t pageW)
+// One Line's share of the copied text; columns from..to-1. A cell's cluster is copied whole, in
+// order, characters beyond U+FFFF as their surrogate pairs.
+void appendPiece(std::u16string& out, const Screen& screen, const Line& line, uint32_t from, uint32_t to,
+                 bool lineBreak, uint32_t pageW)
 {
     if (to >= pageW)
         while (to > from && cellOf(line, to - 1).ch <= 0x20)
@@ -54,7 +56,7 @@ void appendPiece(std::u16string& out, const Line& line, uint32_t from, uint32_t 
     for (uint32_t x = from; x < to; ++x) {
         Cell cell = cellOf(line, x);
         if (!(cell.attr & ATTR_WIDE_RIGHT))
-            out.push_back(static_cast<char16_t>(cell.ch));
+            cellText(screen, cell, out);
     }
     if (lineBreak && from < pageW && !lineJoinsNext(line, pageW))
         out.append(u"\r\n");
@@ -139,9 +141,10 @@ bool Screen::selectExtend(int32_t x, int32_t y, uint32_t unit)
                 --sel_btmX;
             break;
         case SELECT_WORD:
-            while (sel_topX > 0 && !isWordDelimiter(cellOf(top, sel_topX - 1).ch))
+            // A cell's joined characters go with its base.
+            while (sel_topX > 0 && !isWordDelimiter(baseChar(*this, cellOf(top, sel_topX - 1))))
                 --sel_topX;
-            while (sel_btmX < pageW && !isWordDelimiter(cellOf(bottom, sel_btmX).ch))
+            while (sel_btmX < pageW && !isWordDelimiter(baseChar(*this, cellOf(bottom, sel_btmX))))
                 ++sel_btmX;
             break;
         case SELECT_LINE:
@@ -188,13 +191,13 @@ void Screen::selectionText(std::u16string& out) const
     if (!sel_topLine || !sel_btmLine)
         return;
     if (sel_topLine == sel_btmLine) {
-        appendPiece(out, *sel_topLine, sel_topX, sel_btmX, false, pageW);
+        appendPiece(out, *this, *sel_topLine, sel_topX, sel_btmX, false, pageW);
         return;
     }
-    appendPiece(out, *sel_topLine, sel_topX, pageW, true, pageW);
+    appendPiece(out, *this, *sel_topLine, sel_topX, pageW, true, pageW);
     for (const Line* line = sel_topLine->next; line && line != sel_btmLine; line = line->next)
-        appendPiece(out, *line, 0, pageW, true, pageW);
-    appendPiece(out, *sel_btmLine, 0, sel_btmX, false, pageW);
+        appendPiece(out, *this, *line, 0, pageW, true, pageW);
+    appendPiece(out, *this, *sel_btmLine, 0, sel_btmX, false, pageW);
 }
 
 } // namespace vorn

@@ -35,6 +35,7 @@ void Terminal::resetTty(bool full, bool clearQueues)
         // Whatever an overlong sequence was skipping went with the queue.
         discard = ParserDiscard::none;
         discardAfterEsc = false;
+        clipboardDecoder.reset(0);
     }
     if (modes & MODE_ALTERNATE)
         currentScreen = &primaryScreen;

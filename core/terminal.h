@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base64.h"
 #include "core/keyflags.h"
 #include "core/queue.h"
 #include "core/screen.h"
@@ -49,6 +50,8 @@ constexpr uint8_t NOTIFY_TITLE = 0x02;
 constexpr uint8_t NOTIFY_FONT = 0x04;
 constexpr uint8_t NOTIFY_RESIZE = 0x08;
 constexpr uint8_t NOTIFY_MOVE = 0x10;
+constexpr uint8_t NOTIFY_CLIPBOARD = 0x20;      // clipboardText is to go on the system clipboard
+constexpr uint8_t NOTIFY_CLIPBOARD_READ = 0x40; // the program asked for the clipboard's text
 
 // What the parser is skipping when an unfinished sequence grew too long to keep queued
 // (see feedParser): the rest of it is thrown away as it arrives.
@@ -58,6 +61,7 @@ enum class ParserDiscard : uint8_t {
     escapeSequence,  // ESC and intermediates: up to the final code unit after them
     commandNumber,   // ESC ] digits: up to ";" (then commandString) or another code unit (kept)
     commandString,   // the string of ESC ] n ;, ESC P, ESC _, ESC ^ or ESC X: up to its terminator
+    clipboardData,   // the base64 text of ESC ] 52 ; Pc ;: decoded into clipboardDecoder up to its terminator
 };
 
 struct Terminal {
@@ -101,6 +105,13 @@ struct Terminal {
     // With csiParams, only while a control sequence has ":" sub-parameters: csiJoined[i] is 1
     // when csiParams[i] is followed by ":", so that csiParams[i + 1] belongs to the same group.
     std::vector<uint8_t> csiJoined;
+
+    // OSC 52 for the window: the text to put on the clipboard (NOTIFY_CLIPBOARD), and the
+    // selection name to answer a read with (NOTIFY_CLIPBOARD_READ).
+    std::u16string clipboardText;
+    std::string clipboardTarget;
+    // The text of an OSC 52 too long to wait in the queue, decoded as it arrives.
+    Base64Decoder clipboardDecoder;
 
     // BEL when useBell; the session points it at the platform beep.
     void (*beepHook)() = nullptr;

@@ -12,14 +12,6 @@ struct Range {
     char16_t first, last;
 };
 
-// Always two cells: Hangul Jamo, CJK and kana blocks, Hangul syllables, compatibility
-// ideographs and forms, full-width forms. The combining kana marks U+3099/U+309A, the ideographic
-// tone marks U+302A..U+302F and U+303F stay narrow.
-constexpr Range kWide[] = {
-    {0x1100, 0x115F}, {0x2329, 0x232A}, {0x2E80, 0x3029}, {0x3030, 0x303E}, {0x3040, 0x3098}, {0x309B, 0xA4CF},
-    {0xAC00, 0xD7A3}, {0xF900, 0xFAFF}, {0xFE30, 0xFE6F}, {0xFF00, 0xFF60}, {0xFFE0, 0xFFE6},
-};
-
 // East Asian ambiguous characters, wide only when the session asks for CJK widths.
 constexpr Range kAmbiguous[] = {
     {0x00A1, 0x00A1}, {0x00A4, 0x00A4}, {0x00A7, 0x00A8}, {0x00AA, 0x00AA}, {0x00AE, 0x00AE}, {0x00B0, 0x00B4},
@@ -68,16 +60,9 @@ constexpr void setRanges(WidthSet& set, const Range (&ranges)[N])
     }
 }
 
-constexpr WidthSet makeWide()
+constexpr WidthSet makeAmbiguous()
 {
     WidthSet set{};
-    setRanges(set, kWide);
-    return set;
-}
-
-constexpr WidthSet makeCjkWide()
-{
-    WidthSet set = makeWide();
     setRanges(set, kAmbiguous);
     return set;
 }
@@ -85,9 +70,26 @@ constexpr WidthSet makeCjkWide()
 } // namespace
 
 // Built by the compiler from the ranges above: plain read-only data at run time.
-extern constexpr WidthSet wideChars = makeWide();
-extern constexpr WidthSet cjkWideChars = makeCjkWide();
+extern constexpr WidthSet ambiguousChars = makeAmbiguous();
 
-bool isWide(char16_t u, bool cjkWidth) { return (cjkWidth ? cjkWideChars : wideChars).contains(u); }
+namespace {
+
+PlaneWidths makePlaneWidths(bool cjkWidth)
+{
+    PlaneWidths plane{};
+    for (uint32_t cp = 0; cp < 0x10000; ++cp) {
+        unsigned w = baseWidth(cp);
+        if (cjkWidth && w == 1 && ambiguousChars.contains(char16_t(cp)))
+            w = 2;
+        plane.packed[cp >> 2] = uint8_t(plane.packed[cp >> 2] | (w << ((cp & 3) * 2)));
+    }
+    return plane;
+}
+
+} // namespace
+
+const PlaneWidths planeWidths[2] = {makePlaneWidths(false), makePlaneWidths(true)};
+
+bool isWide(uint32_t u, bool cjkWidth) { return charWidth(u, cjkWidth) == 2; }
 
 } // namespace vorn

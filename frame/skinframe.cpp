@@ -103,6 +103,14 @@ AreaRect terminalArea(const SkinFrame& frame)
     return a;
 }
 
+AreaRect menuButtonArea(const SkinFrame& frame)
+{
+    AreaRect a;
+    a.width = clampToInt32(std::min<std::int64_t>(partWidth(frame, PartId::Menu), frame.width));
+    a.height = frameMetrics(frame).captionHeight;
+    return a;
+}
+
 void skinCellsToWindowSize(const SkinFrame& frame, const GridGeometry& grid, int& widthOrColumns, int& heightOrRows)
 {
     cellsToWindowSize(skinGrid(frame, grid), widthOrColumns, heightOrRows);

@@ -93,6 +93,8 @@ FrameMetrics frameMetrics(const SkinFrame& frame);
 bool scrollBarOnLeft(const SkinFrame& frame);
 // The terminal area: inside the borders and the caption, beside the scroll bar.
 AreaRect terminalArea(const SkinFrame& frame);
+// The menu button at the caption's left end; the window menu opens below it.
+AreaRect menuButtonArea(const SkinFrame& frame);
 
 // The cell-grid conversions of the skinned window; the grid's insets are those of the window's
 // style (zero for this frame) and enter only cellToClient, as on the standard frame.

@@ -2,8 +2,8 @@
 // The terminal window whose whole frame is drawn from the skin: a borderless layered popup whose
 // caption (menu button, title, minimise, maximise and close buttons), borders, scroll bar and
 // terminal text are composed into one 32-bit frame buffer with per-pixel alpha and handed to the
-// system with UpdateLayeredWindow. Moving, sizing and the menu button are left to the system
-// through the hit codes of WM_NCHITTEST; the buttons and the scroll bar are tracked here. The
+// system with UpdateLayeredWindow. Moving and sizing are left to the system through the hit codes
+// of WM_NCHITTEST; the buttons, the window menu and the scroll bar are handled here. The
 // arithmetic and the composition live in frame/skinframe.h.
 
 #include <cstdint>
@@ -83,6 +83,9 @@ private:
     // null or the system does not take a dirty rectangle.
     void presentArea(const RECT* dirty);
     bool wholePresentOnly_ = false;
+    // The window menu (the system menu with the program's items) below the menu button, for the
+    // button and the popupSysMenu command, which the system cannot serve without a system frame.
+    void openWindowMenu();
     // Client coordinates to window coordinates, and window coordinates to those of the terminal
     // area, which the base mouse handlers take.
     void clientToWindow(int& x, int& y) const;

@@ -18,9 +18,10 @@ namespace vorn {
 
 namespace {
 
-// WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN | WS_MINIMIZEBOX | WS_MAXIMIZEBOX: no system frame,
-// caption or scroll bar.
-constexpr DWORD kSkinStyle = 0x92030000;
+// WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX: no
+// system frame, caption or scroll bar. Without a caption WS_SYSMENU draws nothing; it gives the
+// window its system menu, which the menu button opens.
+constexpr DWORD kSkinStyle = 0x920B0000;
 
 LRESULT hitCode(HitRegion region)
 {
@@ -135,6 +136,10 @@ LRESULT SkinWindow::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
         setTitle(reinterpret_cast<const WCHAR*>(lParam));
         break;
     case WM_NCLBUTTONDOWN:
+        if (wParam == HTSYSMENU) {
+            openWindowMenu();
+            return 0;
+        }
         if (wParam != HTCAPTION)
             break;
         press.pressed = true;
@@ -150,6 +155,14 @@ LRESULT SkinWindow::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
     case WM_TIMER:
         onTimer(wParam);
+        break;
+    case WM_SYSCOMMAND:
+        // The key menu with a space is the window menu (the popupSysMenu command's request);
+        // without a system frame the system has none to open.
+        if ((wParam & 0xFFF0) == SC_KEYMENU && lParam == ' ') {
+            openWindowMenu();
+            return 0;
+        }
         break;
     default:
         break;
@@ -239,6 +252,9 @@ void SkinWindow::refresh()
 void SkinWindow::onCreate(const CREATESTRUCTW* cs)
 {
     WinBase::onCreate(cs);
+    // The system sizes only windows with a sizing frame; this one is sized by its skin's borders.
+    if (HMENU menu = GetSystemMenu(hwnd, FALSE))
+        DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
     // A position the system chose arrives here as it was asked for; the window knows better.
     RECT r;
     if (GetWindowRect(hwnd, &r)) {
@@ -247,6 +263,23 @@ void SkinWindow::onCreate(const CREATESTRUCTW* cs)
     }
     title = cs->lpszName ? toU16(cs->lpszName) : std::u16string();
     refresh();
+}
+
+void SkinWindow::openWindowMenu()
+{
+    HMENU menu = GetSystemMenu(hwnd, FALSE);
+    if (!menu)
+        return;
+    // The program's items are rebuilt as when the system opens the window menu of the standard
+    // frame (TrackPopupMenu does not mark its WM_INITMENUPOPUP as the window menu's); the choice
+    // comes back here and goes the way of the system's own window menu.
+    onInitMenuPopup(menu, MAKELPARAM(0, TRUE));
+    const AreaRect button = menuButtonArea(frameState());
+    const UINT id =
+        static_cast<UINT>(TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD,
+                                         posX + button.x, posY + button.y + button.height, 0, hwnd, nullptr));
+    if (id != 0)
+        PostMessageW(hwnd, WM_SYSCOMMAND, id, 0);
 }
 
 void SkinWindow::onNcDestroy()

@@ -1,7 +1,8 @@
 // Decoders on arbitrary bytes, cut into two batches anywhere: the cut never changes what is decoded
 // (except a UTF-8 kana whose sound mark arrives in the second batch, which composes only within a
-// batch), what stays queued is only ever the start of an incomplete sequence, and choosing,
-// decoding, encoding and width never fail.
+// batch), what stays queued is only ever the start of an incomplete sequence, UTF-8 gives
+// surrogates only as the pairs of four-byte characters, and choosing, decoding, encoding and width
+// never fail.
 
 #include "core/decoding.h"
 
@@ -24,10 +25,10 @@ std::u16string decodeInTwo(Decoder d, const uint8_t* p, size_t n, size_t cut, By
     CodeQueue out;
     q.append(p, cut);
     d(q, out);
-    check(q.size() <= 2);
+    check(q.size() <= 3);
     q.append(p + cut, n - cut);
     d(q, out);
-    check(q.size() <= 2);
+    check(q.size() <= 3);
     return std::u16string(out.data(), out.size());
 }
 
@@ -61,9 +62,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (!marks)
                 check(whole == split);
             if (restWhole.size() == 1)
-                check(restWhole[0] >= 0xC0 && restWhole[0] <= 0xEF);
+                check(restWhole[0] >= 0xC0 && restWhole[0] <= 0xF4);
             if (restWhole.size() == 2)
-                check(restWhole[0] >= 0xE0 && restWhole[0] <= 0xEF && (restWhole[1] & 0xC0) == 0x80);
+                check(restWhole[0] >= 0xE0 && restWhole[0] <= 0xF4 && (restWhole[1] & 0xC0) == 0x80);
+            if (restWhole.size() == 3)
+                check(restWhole[0] >= 0xF0 && restWhole[0] <= 0xF4 && (restWhole[1] & 0xC0) == 0x80
+                      && (restWhole[2] & 0xC0) == 0x80);
+            // Surrogates come only as the pairs of four-byte characters.
+            for (size_t i = 0; i < whole.size(); ++i) {
+                if (whole[i] >= 0xD800 && whole[i] <= 0xDBFF) {
+                    check(i + 1 < whole.size() && whole[i + 1] >= 0xDC00 && whole[i + 1] <= 0xDFFF);
+                    ++i;
+                } else {
+                    check(whole[i] < 0xDC00 || whole[i] > 0xDFFF);
+                }
+            }
         } else {
             check(whole == split);
             check(restWhole.size() <= 1);

@@ -1,5 +1,7 @@
 // Arbitrary key presses, typed characters, mouse reports, focus reports and pastes on a session that is never
-// started: every operation must queue bytes (or nothing) and leave the view inside the screen.
+// started, mixed with shell output that sets the modes they depend on (application cursor and
+// keypad, mouse tracking and its encodings, focus events, bracketed paste, VT52): every operation
+// must queue bytes (or nothing) and leave the view inside the screen.
 
 #include "session/tty.h"
 
@@ -12,10 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     vorn::Tty tty;
     vorn::LockGuard g(tty.lock);
+    vorn::ByteQueue output;
     size_t i = 0;
     auto next = [&]() -> unsigned { return i < size ? data[i++] : 0; };
     while (i < size) {
-        switch (next() % 7) {
+        switch (next() % 8) {
         case 0: {
             unsigned vk = next();
             vk |= (next() & 1) << 8;
@@ -58,6 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 6: {
             unsigned w = next() % 300 + 1;
             tty.currentScreen->resize(w, next() % 100 + 1);
+            break;
+        }
+        case 7: { // shell output
+            for (unsigned n = next() % 48; n > 0 && i < size; --n) {
+                const uint8_t b = static_cast<uint8_t>(next());
+                output.append(&b, 1);
+            }
+            tty.feedBytes(output);
             break;
         }
         }

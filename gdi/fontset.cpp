@@ -5,7 +5,7 @@
 
 namespace vorn {
 
-LogFont describeFont(const char* faceName, int32_t size, bool bold, bool underline)
+LogFont describeFont(const char* faceName, int32_t size, bool bold, bool underline, bool italic)
 {
     LogFont font;
     // Negated, a height asks for that character height rather than that cell height. Widened first:
@@ -16,6 +16,7 @@ LogFont describeFont(const char* faceName, int32_t size, bool bold, bool underli
     font.lfHeight = static_cast<int32_t>(height);
     font.lfWeight = bold ? kFontWeightBold : kFontWeightNormal;
     font.lfUnderline = underline ? 1 : 0;
+    font.lfItalic = italic ? 1 : 0;
     font.lfPitchAndFamily = kFontFixedPitch;
     font.lfCharSet = kFontDefaultCharset; // the precisions and the quality default to 0
     if (faceName) {

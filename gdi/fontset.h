@@ -1,6 +1,6 @@
 #pragma once
-// A FontSet: the four fonts of one face and size (regular, bold, underlined, bold underlined) with
-// the cell metrics that the grid is laid out by. The GDI half lives in fontset_win.cpp; the native
+// A FontSet: the four fonts of one face and size (regular, bold, underlined, bold underlined), their
+// italic forms, with the cell metrics that the grid is laid out by. The GDI half lives in fontset_win.cpp; the native
 // build keeps null handles, so that window geometry can be exercised without a window system.
 
 #include <cstdint>
@@ -34,11 +34,16 @@ struct FontSet {
     FontHandle boldFont = nullptr;
     FontHandle underlineFont = nullptr;
     FontHandle boldUnderlineFont = nullptr;
+    // The four again in italic, same size: the system slants the face when it has no italic.
+    FontHandle italicFont = nullptr;
+    FontHandle boldItalicFont = nullptr;
+    FontHandle underlineItalicFont = nullptr;
+    FontHandle boldUnderlineItalicFont = nullptr;
     uint32_t cellWidth = 0;
     uint32_t cellHeight = 0;
     LogFont logFont; // the description of normalFont, handed to the input method
 
-    // Puts the stock GUI font in all five font fields (null in the native build).
+    // Puts the stock GUI font in all nine font fields (null in the native build).
     FontSet();
     // Deletes the fonts that are not fallbackFont.
     ~FontSet();
@@ -55,13 +60,14 @@ constexpr uint8_t kFontFixedPitch = 1;
 // The description of one member of a set: a character height of size pixels (0: the system's
 // default), every other field the system default, a fixed pitch, and at most 31 characters of
 // faceName (null leaves the face empty, so that the system picks a fixed-pitch face).
-LogFont describeFont(const char* faceName, int32_t size, bool bold, bool underline);
+LogFont describeFont(const char* faceName, int32_t size, bool bold, bool underline, bool italic = false);
 
 // The cell width from the advance widths of "A" to "Z" and "a" to "z": their mean, rounded down.
 uint32_t averageCellWidth(const int32_t (&widths)[52]);
 
-// Replaces the four fonts; false when any could not be created (that one stays fallbackFont,
-// so the set is still usable). Measures the set afterwards.
+// Replaces the four fonts and their italic forms; false when any of the four could not be created
+// (that one stays fallbackFont, so the set is still usable). An italic form that cannot be made is
+// its upright font. Measures the set afterwards.
 bool makeFontSet(FontSet& fontSet, const char* faceName, int32_t size);
 
 // Computes cellWidth and cellHeight from normalFont on the screen's device context.

@@ -28,6 +28,16 @@ void releaseFont(const FontSet& fontSet, FontHandle& font)
 
 void releaseFonts(FontSet& fontSet)
 {
+    // An italic form that could not be made shares its upright font's handle.
+    FontHandle* italics[] = {&fontSet.italicFont, &fontSet.boldItalicFont, &fontSet.underlineItalicFont,
+                             &fontSet.boldUnderlineItalicFont};
+    const FontHandle uprights[] = {fontSet.normalFont, fontSet.boldFont, fontSet.underlineFont,
+                                   fontSet.boldUnderlineFont};
+    for (int i = 0; i < 4; ++i) {
+        if (*italics[i] == uprights[i])
+            *italics[i] = fontSet.fallbackFont;
+        releaseFont(fontSet, *italics[i]);
+    }
     releaseFont(fontSet, fontSet.normalFont);
     releaseFont(fontSet, fontSet.boldFont);
     releaseFont(fontSet, fontSet.underlineFont);
@@ -52,6 +62,7 @@ FontSet::FontSet()
 {
     fallbackFont = GetStockObject(DEFAULT_GUI_FONT);
     normalFont = boldFont = underlineFont = boldUnderlineFont = fallbackFont;
+    italicFont = boldItalicFont = underlineItalicFont = boldUnderlineItalicFont = fallbackFont;
 }
 
 FontSet::~FontSet() { releaseFonts(*this); }
@@ -65,6 +76,17 @@ bool makeFontSet(FontSet& fontSet, const char* faceName, int32_t size)
     ok &= createFont(fontSet, fontSet.boldUnderlineFont, describeFont(faceName, size, true, true));
     fontSet.logFont = describeFont(faceName, size, false, false);
     ok &= createFont(fontSet, fontSet.normalFont, fontSet.logFont);
+    struct {
+        FontHandle& italic;
+        FontHandle upright;
+        bool bold, underline;
+    } italics[] = {{fontSet.italicFont, fontSet.normalFont, false, false},
+                   {fontSet.boldItalicFont, fontSet.boldFont, true, false},
+                   {fontSet.underlineItalicFont, fontSet.underlineFont, false, true},
+                   {fontSet.boldUnderlineItalicFont, fontSet.boldUnderlineFont, true, true}};
+    for (auto& f : italics)
+        if (!createFont(fontSet, f.italic, describeFont(faceName, size, f.bold, f.underline, true)))
+            f.italic = f.upright;
     measureFontSet(fontSet);
     return ok;
 }

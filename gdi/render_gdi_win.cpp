@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <vector>
+
 #include "gdi/fontset.h"
 #include "core/render.h"
 #include "core/screen.h"
@@ -30,8 +32,21 @@ public:
             || run.colours.opaque != colours_.opaque)
             applyColours(run.colours);
         RECT clip{run.x, run.top, run.right, run.bottom};
-        ExtTextOutW(dc_, run.x, run.top, ETO_CLIPPED, &clip, reinterpret_cast<const WCHAR*>(run.text), run.count,
-                    reinterpret_cast<const INT*>(run.advances));
+        if (run.cluster) {
+            // The font places a cluster's marks over its base; the cell keeps them in.
+            const UINT options = ETO_CLIPPED | (colours_.opaque ? ETO_OPAQUE : 0);
+            ExtTextOutW(dc_, run.x, run.top, options, &clip, reinterpret_cast<const WCHAR*>(run.text), run.count,
+                        nullptr);
+        } else {
+            ExtTextOutW(dc_, run.x, run.top, ETO_CLIPPED, &clip, reinterpret_cast<const WCHAR*>(run.text), run.count,
+                        reinterpret_cast<const INT*>(run.advances));
+        }
+        if (run.drawnUnderline || (run.key & ATTR_STRIKE)) {
+            decorations_.clear();
+            runDecorations(run, fontSet_.cellHeight, decorations_);
+            for (const DecorationRect& d : decorations_)
+                fillRect(d.left, d.top, d.right, d.bottom, d.colour);
+        }
         if (run.cursorMark) {
             // An opaque text call without text fills its rectangle with the background colour.
             RECT mark{run.markLeft, run.markTop, run.markRight, run.markBottom};
@@ -51,10 +66,28 @@ private:
             return fontSet_.underlineFont;
         case RunFont::boldUnderline:
             return fontSet_.boldUnderlineFont;
+        case RunFont::italic:
+            return fontSet_.italicFont;
+        case RunFont::boldItalic:
+            return fontSet_.boldItalicFont;
+        case RunFont::underlineItalic:
+            return fontSet_.underlineItalicFont;
+        case RunFont::boldUnderlineItalic:
+            return fontSet_.boldUnderlineItalicFont;
         case RunFont::normal:
             break;
         }
         return fontSet_.normalFont;
+    }
+
+    // An opaque text call without text fills its rectangle with the background colour, the same
+    // way in the standard and the skinned frame.
+    void fillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, Colour colour)
+    {
+        RECT r{left, top, right, bottom};
+        SetBkColor(dc_, colour);
+        ExtTextOutW(dc_, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr);
+        SetBkColor(dc_, colours_.back);
     }
 
     void applyColours(const RunColours& colours)
@@ -69,6 +102,7 @@ private:
     const FontSet& fontSet_;
     RunFont font_ = RunFont::normal;
     RunColours colours_;
+    std::vector<DecorationRect> decorations_;
 };
 
 // Leaves out of record's runs those wholly above or below dc's clip box: the clip would discard
@@ -86,7 +120,7 @@ template <class Fill>
 void drawRuns(HDC dc, const FontSet& fontSet, const ColourSet& colourSet, uint32_t flags, Fill fill)
 {
     HGDIOBJ previous = SelectObject(dc, static_cast<HFONT>(fontSet.normalFont));
-    GdiRunSink sink(dc, fontSet, chooseRunColors(colourSet, 0, 0, 0, flags));
+    GdiRunSink sink(dc, fontSet, chooseRunColours(colourSet, 0, kDefaultColour, kDefaultColour, flags));
     fill(sink);
     SelectObject(dc, previous);
 }

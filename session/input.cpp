@@ -1,6 +1,7 @@
 #include "session/tty.h"
 
 #include "core/decoding.h"
+#include "core/parser.h"
 #include "platform/keyboard.h"
 #include "session/keyprotocol.h"
 
@@ -81,18 +82,38 @@ unsigned char withCtrl(unsigned char c)
 } // namespace
 
 // Text as typed: CR LF and LF both go as CR (lone CRs are dropped); without escapes, ESC is
-// dropped too, so pasted text cannot end a bracketed paste early.
+// dropped too, so pasted text cannot end a bracketed paste early. A surrogate pair is one
+// character; a surrogate without its partner is dropped.
 void Tty::queueText(const char16_t* text, bool withoutEscapes)
 {
     for (; *text; ++text) {
-        if (*text == 13 || (withoutEscapes && *text == 27))
+        uint32_t u = *text;
+        if (u == 13 || (withoutEscapes && u == 27))
             continue;
-        encodeChar(*text == 10 ? char16_t(13) : *text, outputEncoding, writeQueue);
+        if (u >= 0xD800 && u <= 0xDFFF) {
+            if (u <= 0xDBFF && text[1] >= 0xDC00 && text[1] <= 0xDFFF) {
+                u = 0x10000 + ((u - 0xD800) << 10) + (text[1] - 0xDC00u);
+                ++text;
+            } else {
+                continue;
+            }
+        }
+        encodeChar(u == 10 ? 13 : u, outputEncoding, writeQueue);
     }
 }
 
-void Tty::putChar(char16_t u)
+void Tty::putChar(uint32_t u)
 {
+    if (u >= 0xD800 && u <= 0xDBFF) {
+        highSurrogate_ = char16_t(u); // its partner comes next
+        return;
+    }
+    if (u >= 0xDC00 && u <= 0xDFFF) {
+        if (!highSurrogate_)
+            return;
+        u = 0x10000 + ((highSurrogate_ - 0xD800u) << 10) + (u - 0xDC00);
+    }
+    highSurrogate_ = 0;
     encodeChar(u, outputEncoding, writeQueue);
     wakeReader();
 }
@@ -122,6 +143,12 @@ void Tty::sendFocus(bool gained)
 {
     if (modes & MODE_FOCUS_EVENTS)
         sendFormatted(gained ? "\x1b[I" : "\x1b[O");
+}
+
+void Tty::answerClipboard(const std::u16string& text)
+{
+    queueClipboardAnswer(*this, text);
+    wakeReader();
 }
 
 // Typed bytes: always queued, unlike the parser's replies (queueReply), which share the
@@ -203,7 +230,7 @@ uint8_t Tty::sendKey(unsigned vk, unsigned modifiers)
     return 0;
 }
 
-uint8_t Tty::typeChar(char16_t u)
+uint8_t Tty::typeChar(uint32_t u)
 {
     putChar(u);
     if ((modes & MODE_SCROLL_ON_KEYPRESS) && scrollToBottom())

@@ -121,6 +121,10 @@ void Tty::postBits(Notifier* to, uint8_t bits)
         to->post(kMsgResizeRequest, resizeRequest, this);
     if (bits & NOTIFY_MOVE)
         to->post(kMsgMoveRequest, moveRequest, this);
+    if (bits & NOTIFY_CLIPBOARD)
+        to->post(kMsgClipboard, 0, this);
+    if (bits & NOTIFY_CLIPBOARD_READ)
+        to->post(kMsgClipboardRead, 0, this);
 }
 
 void Tty::wakeReader()

@@ -8,7 +8,8 @@ packages=(
   wine64 wine64-tools libwine-dev
   libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xclip x11-utils x11-apps x11-common imagemagick libx11-dev
-  fonts-ipafont-gothic fonts-liberation
+  fonts-ipafont-gothic fonts-liberation fonts-symbola fonts-hanazono
+  unicode-data
   clang-14 libclang-rt-14-dev libvterm-dev
   xterm stterm vim
 )

@@ -31,6 +31,17 @@ bool fieldMatches(unsigned field, const ModifierKeys& k, const KeyState& keys)
 
 } // namespace
 
+KeyboardSnapshot::KeyboardSnapshot(const uint8_t (&state)[kKeys])
+{
+    for (size_t i = 0; i < kKeys; ++i)
+        bytes[i] = state[i];
+}
+
+bool KeyboardSnapshot::isDown(uint16_t virtualKey) const
+{
+    return virtualKey < kKeys && (bytes[virtualKey] & 0x80) != 0;
+}
+
 uint16_t matchAccelerator(const Accelerator* table, size_t count, uint16_t virtualKey, const KeyState& keys)
 {
     if (virtualKey == 0)

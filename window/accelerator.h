@@ -1,6 +1,6 @@
 #pragma once
-// Matching a key press against the accelerator table. The physical state of the modifier keys
-// comes from a KeyState, so that the rule can be exercised without a keyboard.
+// Matching a key press against the accelerator table. The state of the modifier keys comes from
+// a KeyState, so that the rule can be exercised without a keyboard.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +26,20 @@ public:
 
 protected:
     ~KeyState() = default;
+};
+
+// The keys as they stood when the message being handled was queued: the 256 bytes of
+// GetKeyboardState, high bit set for a key that is down. A chord pressed and released while the
+// window was busy is seen as it was pressed, and a key never pressed is never seen down, whatever
+// the keyboard does by the time the message is handled.
+class KeyboardSnapshot : public KeyState {
+public:
+    static constexpr size_t kKeys = 256;
+    // All keys up.
+    KeyboardSnapshot() = default;
+    explicit KeyboardSnapshot(const uint8_t (&state)[kKeys]);
+    bool isDown(uint16_t virtualKey) const override;
+    uint8_t bytes[kKeys] = {};
 };
 
 // The command of the first entry bound to virtualKey whose Shift, Ctrl and Alt fields all match

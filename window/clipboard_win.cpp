@@ -4,6 +4,7 @@
 
 #include "session/tty.h"
 #include "window/clipboard.h"
+#include "window/systemclipboard_win.h"
 
 namespace vorn {
 
@@ -45,7 +46,31 @@ private:
     Tty* tty_;
 };
 
+// Keeps a copy of the clipboard's text.
+class CopyText final : public ClipboardReader {
+public:
+    explicit CopyText(std::u16string& text) : text_(text) {}
+    void take(const std::u16string& text) override { text_ = text; }
+
+private:
+    std::u16string& text_;
+};
+
 } // namespace
+
+bool setSystemClipboardText(HWND owner, const std::u16string& text)
+{
+    SystemClipboard clipboard(owner);
+    return placeClipboardText(clipboard, text);
+}
+
+bool systemClipboardText(HWND owner, std::u16string& text)
+{
+    text.clear();
+    SystemClipboard clipboard(owner);
+    CopyText copy(text);
+    return readClipboardText(clipboard, copy);
+}
 
 void WinBase::copySelection()
 {

@@ -34,7 +34,7 @@ void WinBase::onImeChar(WCHAR ch)
     uint8_t bits;
     {
         LockGuard guard(tty->lock);
-        bits = tty->typeChar(static_cast<char16_t>(ch));
+        bits = tty->typeChar(static_cast<uint32_t>(ch));
     }
     tty->notify(bits);
 }

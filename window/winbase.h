@@ -195,6 +195,21 @@ protected:
     RunRecord paintRuns_; // the runs of the paint in progress
     int paintedCursorColumn_ = -1;
     int paintedCursorRow_ = -1;
+
+private:
+    // The commands onCommand carries out, one row each (commands_win.cpp); the menu's session
+    // list is the only range of ids outside the table.
+    struct CommandRow {
+        uint16_t id;
+        void (*run)(WinBase& window, uint16_t id);
+    };
+    static const CommandRow commandTable[];
+    // What the rows share: the next or previous hidden session; the encoding of an "Input" or
+    // "Output" item; a mode switched by an item, with a repaint when it changes the picture.
+    void showOtherSession(bool backward);
+    void chooseInputEncoding(uint16_t id);
+    void chooseOutputEncoding(uint16_t id);
+    void toggleMode(uint32_t mode, bool redraw);
 };
 
 } // namespace vorn

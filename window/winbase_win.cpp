@@ -135,6 +135,18 @@ LRESULT WinBase::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_IME_CHAR:
         onImeChar(static_cast<WCHAR>(LOWORD(wParam)));
         return 1;
+    case WM_UNICHAR:
+        // One whole character; beyond U+FFFF it goes on as its two halves, which the session
+        // joins again.
+        if (wParam == UNICODE_NOCHAR)
+            return TRUE;
+        if (wParam < 0x10000) {
+            onImeChar(static_cast<WCHAR>(wParam));
+        } else if (wParam <= 0x10FFFF) {
+            onImeChar(static_cast<WCHAR>(0xD800 + ((wParam - 0x10000) >> 10)));
+            onImeChar(static_cast<WCHAR>(0xDC00 + ((wParam - 0x10000) & 0x3FF)));
+        }
+        return 0;
     default:
         break;
     }

@@ -6,8 +6,8 @@
 //
 //   fuzz_smoke_TARGET [--mutations N] [--seconds S] PATH...
 //
-// A target that asks libFuzzer to close its standard error (-close_fd_mask=2, from
-// LLVMFuzzerInitialize) has it sent to /dev/null here as well.
+// A target that asks libFuzzer to close its standard output or error (-close_fd_mask, from
+// LLVMFuzzerInitialize) has them sent to /dev/null here as well.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -167,14 +167,22 @@ int main(int argc, char** argv)
         char** fakeArgv = only;
         LLVMFuzzerInitialize(&fakeArgc, &fakeArgv);
         for (int i = 1; i < fakeArgc; ++i) {
-            if (!std::strcmp(fakeArgv[i], "-close_fd_mask=2") || !std::strcmp(fakeArgv[i], "-close_fd_mask=3")) {
+            if (std::strncmp(fakeArgv[i], "-close_fd_mask=", 15) != 0)
+                continue;
+            const long mask = std::strtol(fakeArgv[i] + 15, nullptr, 10);
+            const int null = open("/dev/null", O_WRONLY);
+            if (null < 0)
+                continue;
+            if (mask & 2) {
                 messageFd = dup(2);
-                int null = open("/dev/null", O_WRONLY);
-                if (messageFd >= 0 && null >= 0)
-                    dup2(null, 2);
-                else
+                if (messageFd < 0)
                     messageFd = 2;
+                else
+                    dup2(null, 2);
             }
+            if (mask & 1)
+                dup2(null, 1);
+            close(null);
         }
     }
 

@@ -109,5 +109,61 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"mode5Sgr7", false, false, false, R, 0, 0, REV, kFg, kBg, true}),
     [](const ::testing::TestParamInfo<ChoiceCase>& p) { return std::string(p.param.name); });
 
+// Direct colours and dim: the same rule, a direct colour drawn exactly and treated by bold and the
+// three attribute-colour modes as an index beyond the eight basic colours.
+struct DirectCase {
+    const char* name;
+    bool bdMode, ulMode, rvMode;
+    uint16_t key;
+    CellColour fg, bg;
+    uint32_t flags;
+    Colour text, back;
+    bool opaque;
+};
+
+class ChooseRunColours : public ::testing::TestWithParam<DirectCase> {};
+
+TEST_P(ChooseRunColours, Table)
+{
+    const DirectCase& c = GetParam();
+    ColourSet set = testSet(c.bdMode, c.ulMode, c.rvMode);
+    auto resolve = [&](Colour v) { return (v & 0x80000000u) ? set.palette[v & 0xFF] : v; };
+    RunColours got = chooseRunColours(set, c.key, c.fg, c.bg, c.flags);
+    EXPECT_EQ(got.text, resolve(c.text)) << std::hex << got.text;
+    EXPECT_EQ(got.back, resolve(c.back)) << std::hex << got.back;
+    EXPECT_EQ(got.opaque, c.opaque);
+}
+
+constexpr uint16_t M = ATTR_DIM;
+constexpr CellColour N = kDefaultColour;
+constexpr CellColour D(uint8_t r, uint8_t g, uint8_t b) { return directColour(r, g, b); }
+constexpr CellColour X(uint8_t i) { return indexedColour(i); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChooseRunColours,
+    ::testing::Values(
+        DirectCase{"directForeground", false, false, false, F, D(12, 34, 56), N, 0, 0x38220C, kBg, false},
+        DirectCase{"directBackground", false, false, false, G, N, D(200, 100, 0), 0, kFg, 0x0064C8, true},
+        DirectCase{"directBlackIsNeverZero", false, false, false, F, D(0, 0, 0), N, 0, 0x010000, kBg, false},
+        DirectCase{"boldDoesNotBrightenDirect", false, false, false, B | F, D(1, 2, 3), N, 0, 0x030201, kBg, false},
+        DirectCase{"boldBrightensIndexed", false, false, false, B | F, X(1), N, 0, P(9), kBg, false},
+        DirectCase{"bdModeKeepsDirect", true, false, false, B | F, D(1, 2, 3), N, 0, 0x030201, kBg, false},
+        DirectCase{"ulModeKeepsDirect", false, true, false, U | F, D(1, 2, 3), N, 0, 0x030201, kBg, false},
+        DirectCase{"rvModeLeavesDirect", false, false, true, R | F, D(1, 2, 3), N, 0, 0x030201, kBg, true},
+        DirectCase{"rvModeDirectBackgroundOnly", false, false, true, R | G, N, D(1, 2, 3), 0, kFg, kRV, true},
+        DirectCase{"reverseSwapsDirect", false, false, false, R | F | G, D(1, 2, 3), D(4, 5, 6), 0, 0x060504, 0x030201,
+                   true},
+        DirectCase{"mode5KeepsDirectBackground", false, false, false, G, N, D(4, 5, 6), REV, kBg, 0x060504, true},
+        DirectCase{"selectedOverDirect", false, false, false, RUN_SELECTED | F | G, D(1, 2, 3), D(4, 5, 6), 0, 0x000505,
+                   0x000606, true},
+        DirectCase{"cursorOverDirect", false, false, false, RUN_CURSOR | F | G, D(1, 2, 3), D(4, 5, 6), VIS, 0x000101,
+                   0x000202, true},
+        DirectCase{"dimHalfwayToBackground", false, false, false, M, N, N, 0, 0x7F7F7F, kBg, false},
+        DirectCase{"dimDirectOnDirect", false, false, false, M | F | G, D(200, 0, 0), D(0, 0, 100), 0, 0x320064,
+                   0x640000, true},
+        DirectCase{"dimAfterReverse", false, false, false, M | R, N, N, 0, 0x7F7F7F, kFg, true},
+        DirectCase{"dimNotOnTheCursor", false, false, false, M | RUN_CURSOR, N, N, VIS, 0x000101, 0x000202, true}),
+    [](const ::testing::TestParamInfo<DirectCase>& p) { return std::string(p.param.name); });
+
 } // namespace
 } // namespace vorn

@@ -69,6 +69,13 @@ const Case kCases[] = {
     // A three-byte lead followed by a non-continuation skips two bytes, so the C2 after it
     // starts no sequence: -1, -1, +1.
     {"Utf8BrokenLeadSkipsTwo", ENC_EUCJP | ENC_UTF8, "\xE3\xC2\xB1\xC2\xB1", decodeEucJp},
+    // A well-formed four-byte character counts as UTF-8, as a short line with one emoji is.
+    {"Utf8FourBytesWin", kAll, "build ok \xF0\x9F\x8E\x89", decodeUtf8},
+    {"Utf8ExtensionBWins", kAll, "\xF0\xA0\xAE\xB7", decodeUtf8},
+    {"Utf8FourBytesCutNotEvidence", ENC_EUCJP | ENC_UTF8, "ok \xF0\x9F\x8E", decodeEucJp},
+    {"Utf8BeyondUnicodeCountsAgainst", ENC_EUCJP | ENC_UTF8, "\xF4\x90\x80\x80\xC2\xB1", decodeEucJp},
+    // Encoded surrogates are no UTF-8, even as a pair.
+    {"Utf8EncodedSurrogatesCountAgainst", ENC_SJIS | ENC_UTF8, "\xED\xA0\xBD\xED\xB8\x80", decodeSjis},
 };
 
 INSTANTIATE_TEST_SUITE_P(All, ChooseDecoder, ::testing::ValuesIn(kCases),

@@ -91,7 +91,33 @@ const Case kCases[] = {
     {"Utf8ByteOrderMarkDropped", decodeUtf8, {"\xEF\xBB\xBFok"}, u"ok", ""},
     {"Utf8ReversedMarkDropped", decodeUtf8, {"\xEF\xBF\xBE"}, u"", ""},
     {"Utf8MarkKeepsComposition", decodeUtf8, {"\xE3\x81\x8B\xEF\xBB\xBF\xE3\x82\x99"}, u"\u304C", ""},
-    {"Utf8FourBytesStandAlone", decodeUtf8, {"\xF0\x9F\x98\x80"}, u"\u00F0\u009F\u0098\u0080", ""},
+    // Four-byte characters arrive as their surrogate pair.
+    {"Utf8FourBytes", decodeUtf8, {"\xF0\x9F\x98\x80"}, u"\U0001F600", ""},
+    {"Utf8FourBytesFirstAndLast", decodeUtf8, {"\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"}, u"\U00010000\U0010FFFF", ""},
+    {"Utf8ExtensionB", decodeUtf8, {"\xF0\xA0\xAE\xB7\xE9\x87\x8E"}, u"\U00020BB7\u91CE", ""},
+    {"Utf8FourBytesSplitFourWays", decodeUtf8, {"\xF0", "\x9F", "\x98", "\x80"}, u"\U0001F600", ""},
+    {"Utf8FourByteLeadKept", decodeUtf8, {"a\xF0\x9F\x98"}, u"a", "\xF0\x9F\x98"},
+    {"Utf8FourBytesBrokenAtThird",
+     decodeUtf8,
+     {"\xF0\x9F"
+      "a"},
+     u"\u00F0\u009Fa",
+     ""},
+    {"Utf8FourBytesBrokenAtFourth",
+     decodeUtf8,
+     {"\xF0\x9F\x98"
+      "a"},
+     u"\u00F0\u009F\u0098a",
+     ""},
+    // Beyond U+10FFFF, overlong, and leads that start no character: each byte stands for itself.
+    {"Utf8BeyondUnicode", decodeUtf8, {"\xF4\x90\x80\x80"}, u"\u00F4\u0090\u0080\u0080", ""},
+    {"Utf8FourByteOverlong", decodeUtf8, {"\xF0\x8F\xBF\xBF"}, u"\u00F0\u008F\u00BF\u00BF", ""},
+    {"Utf8LeadsF5ToFF", decodeUtf8, {"\xF5\x80\xF8\xFF"}, u"\u00F5\u0080\u00F8\u00FF", ""},
+    {"Utf8BeyondUnicodeNotHeld", decodeUtf8, {"\xF4\x90"}, u"\u00F4\u0090", ""},
+    // Encoded surrogates are no characters: a pair of them must not forge one.
+    {"Utf8EncodedSurrogatePair", decodeUtf8, {"\xED\xA0\xBD\xED\xB8\x80"}, u"\u00ED\u00A0\u00BD\u00ED\u00B8\u0080", ""},
+    {"Utf8EncodedSurrogateNotHeld", decodeUtf8, {"\xED\xA0"}, u"\u00ED\u00A0", ""},
+    {"Utf8LastBeforeSurrogates", decodeUtf8, {"\xED\x9F\xBF"}, u"\uD7FF", ""},
     {"Utf8StrayContinuation", decodeUtf8, {"\x80\xBF"}, u"\u0080\u00BF", ""},
     {"Utf8BrokenThreeByte",
      decodeUtf8,
@@ -115,7 +141,7 @@ const Case kCases[] = {
      ""},
     {"Utf8TwoByteLeadKept", decodeUtf8, {"\xC3"}, u"", "\xC3"},
     {"Utf8SplitThreeWays", decodeUtf8, {"\xE3", "\x81", "\x82"}, u"\u3042", ""},
-    {"Utf8NoOverlongCheck", decodeUtf8, {"\xC0\x80\xED\xA0\x80"}, std::u16string{0, char16_t(0xD800)}, ""},
+    {"Utf8NoOverlongCheck", decodeUtf8, {"\xC0\x80\xE0\x80\x80"}, std::u16string{0, 0}, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(All, Decoding, ::testing::ValuesIn(kCases),
@@ -144,6 +170,40 @@ TEST(Decoding, EveryCutGivesTheSameText)
             std::u16string got = decodeBatches(s.decoder, {s.bytes.substr(0, cut), s.bytes.substr(cut)}, bytes);
             EXPECT_EQ(got, expected) << "cut at " << cut << " of " << s.bytes.size();
             EXPECT_EQ(bytes.size(), whole.size()) << "cut at " << cut;
+        }
+    }
+}
+
+// A four-byte character cut at any of its bytes between two reads waits for the rest, whatever set
+// of encodings the session allows: once UTF-8 text has been seen, the choice stays UTF-8 (with
+// UTF-8 allowed) and the characters come out whole. Shift_JIS alone or EUC-JP alone decodes the
+// bytes as its own, and the cut changes nothing there either.
+TEST(Decoding, FourByteCharactersCutAtEveryByteInEverySet)
+{
+    const std::string lead = "\xE6\x97\xA5\xE6\x9C\xAC ";                          // 日本, always in the first read
+    const std::string rest = "\xF0\x9F\x98\x80\xF0\x9F\x8E\x89\xF0\xA0\xAE\xB7ok"; // 😀🎉𠮷ok
+    const std::u16string text = u"\u65E5\u672C \U0001F600\U0001F389\U00020BB7ok";
+    for (uint8_t set = 1; set <= (ENC_SJIS | ENC_EUCJP | ENC_UTF8); ++set) {
+        ByteQueue wholeBytes;
+        CodeQueue wholeOut;
+        wholeBytes.append(reinterpret_cast<const unsigned char*>((lead + rest).data()), lead.size() + rest.size());
+        decodeBatch(set, wholeBytes, wholeOut);
+        const std::u16string whole(wholeOut.data(), wholeOut.size());
+        if (set & ENC_UTF8) {
+            EXPECT_EQ(whole, text) << "set " << int(set);
+        } else if (set == (ENC_SJIS | ENC_EUCJP)) {
+            continue; // each read chosen by its own bytes
+        }
+        for (size_t cut = 0; cut <= rest.size(); ++cut) {
+            ByteQueue bytes;
+            CodeQueue out;
+            const std::string first = lead + rest.substr(0, cut), second = rest.substr(cut);
+            bytes.append(reinterpret_cast<const unsigned char*>(first.data()), first.size());
+            decodeBatch(set, bytes, out);
+            bytes.append(reinterpret_cast<const unsigned char*>(second.data()), second.size());
+            decodeBatch(set, bytes, out);
+            EXPECT_EQ(std::u16string(out.data(), out.size()), whole) << "set " << int(set) << ", cut at " << cut;
+            EXPECT_TRUE(bytes.empty()) << "set " << int(set) << ", cut at " << cut;
         }
     }
 }

@@ -1,4 +1,4 @@
-// encodeChar: the bytes one code unit becomes on the wire in each output encoding.
+// encodeChar: the bytes one character becomes on the wire in each output encoding.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace vorn {
 namespace {
 
 struct Case {
-    char16_t u;
+    uint32_t u;
     uint8_t encoding;
     std::string bytes;
 };
@@ -44,7 +44,18 @@ const Case kCases[] = {
     {0x800, ENC_UTF8, "\xE0\xA0\x80"},
     {0x3042, ENC_UTF8, "\xE3\x81\x82"},
     {0xFFFF, ENC_UTF8, "\xEF\xBF\xBF"},
-    {0xD800, ENC_UTF8, "\xED\xA0\x80"},
+    // Half a character has no bytes of its own (CESU-8 would be unreadable to the shell).
+    {0xD800, ENC_UTF8, ""},
+    {0xDFFF, ENC_UTF8, ""},
+    {0x10000, ENC_UTF8, "\xF0\x90\x80\x80"},
+    {0x1F600, ENC_UTF8, "\xF0\x9F\x98\x80"},
+    {0x20BB7, ENC_UTF8, "\xF0\xA0\xAE\xB7"},
+    {0x10FFFF, ENC_UTF8, "\xF4\x8F\xBF\xBF"},
+    {0x110000, ENC_UTF8, ""},
+    // Shift_JIS and EUC-JP have no codes beyond U+FFFF: nothing is sent.
+    {0x1F600, ENC_SJIS, ""},
+    {0x20BB7, ENC_EUCJP, ""},
+    {0x13042, ENC_SJIS, ""}, // not read as U+3042
     {0x00A5, ENC_SJIS, "\xA5"},
     {0x3042, ENC_SJIS, "\x82\xA0"},
     {0xFF71, ENC_SJIS, "\xB1"},

@@ -1,6 +1,14 @@
-// isWide: the two width sets.
+// Cell widths: the generated table, the CJK setting, and agreement with the C library.
 
 #include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "core/decoding.h"
 #include "core/width.h"
@@ -9,60 +17,100 @@ namespace vorn {
 namespace {
 
 struct Case {
-    char16_t u;
-    bool wide;    // cjkWidth off
-    bool cjkWide; // cjkWidth on
+    uint32_t cp;
+    unsigned width;    // cjkWidth off
+    unsigned cjkWidth; // cjkWidth on
 };
 
-std::ostream& operator<<(std::ostream& os, const Case& c) { return os << "U+" << std::hex << unsigned(c.u); }
+std::ostream& operator<<(std::ostream& os, const Case& c) { return os << "U+" << std::hex << c.cp; }
 
-class IsWide : public ::testing::TestWithParam<Case> {};
+class CharWidth : public ::testing::TestWithParam<Case> {};
 
-TEST_P(IsWide, BothSettings)
+TEST_P(CharWidth, BothSettings)
 {
     const Case& c = GetParam();
-    EXPECT_EQ(isWide(c.u, false), c.wide);
-    EXPECT_EQ(isWide(c.u, true), c.cjkWide);
+    EXPECT_EQ(charWidth(c.cp, false), c.width);
+    EXPECT_EQ(charWidth(c.cp, true), c.cjkWidth);
+    EXPECT_EQ(isWide(c.cp, false), c.width == 2);
+    EXPECT_EQ(isWide(c.cp, true), c.cjkWidth == 2);
 }
 
 const Case kCases[] = {
-    {u'a', false, false},   {0x00B1, false, true},  {0x00A1, false, true},  {0x00A2, false, false},
-    {0x3000, true, true},   {0x3099, false, false}, {0x309A, false, false}, {0x3098, true, true},
-    {0x309B, true, true},   {0x302A, false, false}, {0x302F, false, false}, {0x3029, true, true},
-    {0x3030, true, true},   {0x303E, true, true},   {0x303F, false, false}, {0x10FF, false, false},
-    {0x1100, true, true},   {0x115F, true, true},   {0x1160, false, false}, {0x2328, false, false},
-    {0x2329, true, true},   {0x232A, true, true},   {0x4E00, true, true},   {0xA4CF, true, true},
-    {0xA4D0, false, false}, {0xAC00, true, true},   {0xD7A3, true, true},   {0xD7A4, false, false},
-    {0xD800, false, false}, {0xDFFF, false, false}, {0xE000, false, true},  {0xF8FF, false, true},
-    {0xF900, true, true},   {0xFAFF, true, true},   {0xFB00, false, false}, {0xFE2F, false, false},
-    {0xFE30, true, true},   {0xFE6F, true, true},   {0xFE70, false, false}, {0xFF00, true, true},
-    {0xFF60, true, true},   {0xFF61, false, false}, {0xFF9F, false, false}, {0xFFE0, true, true},
-    {0xFFE6, true, true},   {0xFFE7, false, false}, {0xFFFD, false, true},  {0xFFFF, false, false},
-    {0x0391, false, true},  {0x03A2, false, false}, {0x0410, false, true},  {0x044F, false, true},
-    {0x2460, false, true},  {0x24EA, false, false}, {0x254B, false, true},  {0x254C, false, false},
-    {0x2776, false, true},  {0x277F, false, true},  {0x2780, false, false},
+    {'a', 1, 1},      {0x00B1, 1, 2},                   // ambiguous: wide only with the CJK setting
+    {0x00A1, 1, 2},   {0x00A2, 1, 1},   {0x00AD, 1, 1}, // the soft hyphen is a format character that keeps its cell
+    {0x00FC, 1, 2},                                     // ü
+    {0x0301, 0, 0},                                     // combining acute accent (Mn)
+    {0x0488, 0, 0},                                     // combining Cyrillic hundred thousands sign (Me)
+    {0x200B, 0, 0},                                     // zero width space (Cf)
+    {0x200D, 0, 0},                                     // zero width joiner
+    {0xFE0F, 0, 0},                                     // variation selector 16
+    {0x0E31, 0, 0},                                     // Thai vowel sign
+    {0x0915, 1, 1},                                     // Devanagari letter
+    {0x094D, 0, 0},                                     // Devanagari virama
+    {0x1100, 2, 2},                                     // Hangul initial jamo
+    {0x115F, 2, 2},   {0x1160, 0, 0},                   // Hangul medial and final jamo
+    {0x11FF, 0, 0},   {0xD7B0, 0, 0},   {0xD7FF, 0, 0}, {0x2329, 2, 2}, {0x231A, 2, 2}, // ⌚
+    {0x26A1, 2, 2},                                                                     // ⚡
+    {0x2705, 2, 2},                                                                     // ✅
+    {0x2764, 1, 1},                   // ❤ (text presentation by default)
+    {0x3000, 2, 2},   {0x3099, 0, 0}, // combining kana voiced mark
+    {0x302A, 0, 0},   {0x303F, 1, 1},   {0x4E00, 2, 2}, {0xAC00, 2, 2}, {0xD7A3, 2, 2}, {0xD800, 1, 1}, // surrogates
+    {0xE000, 1, 2},                     // private use: ambiguous
+    {0xFF61, 1, 1},                     // half-width katakana
+    {0xFFFD, 1, 2},   {0x1F1E6, 1, 1},  // regional indicator
+    {0x1F389, 2, 2},                    // 🎉
+    {0x1F3FB, 2, 2},                    // emoji modifier
+    {0x1F600, 2, 2},                    // 😀
+    {0x1D400, 1, 1},                    // mathematical bold A
+    {0x20BB7, 2, 2},                    // 𠮷
+    {0x2FFFD, 2, 2},                    // unassigned within the wide plane
+    {0xE0001, 0, 0},                    // language tag
+    {0xE0100, 0, 0},                    // variation selector 17
+    {0x10FFFF, 1, 1}, {0x110000, 1, 1}, // beyond Unicode
 };
 
-INSTANTIATE_TEST_SUITE_P(All, IsWide, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(All, CharWidth, ::testing::ValuesIn(kCases));
 
-unsigned countSet(const WidthSet& set)
+TEST(CharWidth, NamesItsUnicodeVersion) { EXPECT_STREQ(kWidthUnicodeVersion, "15.0.0"); }
+
+// The shell counts with wcwidth: every code point the C library assigns a width to must take as
+// many cells here.
+TEST(CharWidth, AgreesWithTheCLibrary)
 {
-    unsigned n = 0;
-    for (unsigned u = 0; u <= 0xFFFF; ++u)
-        n += set.contains(char16_t(u));
-    return n;
+    std::string saved = std::setlocale(LC_CTYPE, nullptr);
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+    unsigned compared = 0, differ = 0;
+    for (uint32_t cp = 0; cp < 0x110000; ++cp) {
+        const int w = ::wcwidth(wchar_t(cp));
+        if (w < 0)
+            continue;
+        ++compared;
+        if (unsigned(w) != charWidth(cp, false) && ++differ <= 20)
+            ADD_FAILURE() << "U+" << std::hex << cp << ": wcwidth " << w << ", here " << charWidth(cp, false);
+    }
+    std::setlocale(LC_CTYPE, saved.c_str());
+    EXPECT_EQ(differ, 0u);
+    EXPECT_GT(compared, 140000u) << "the C library assigns far fewer code points than expected";
 }
 
-// The sizes follow from the ranges: any range lost or widened by one changes them.
-TEST(IsWide, SetSizes)
+std::string readFile(const std::string& path)
 {
-    EXPECT_EQ(countSet(wideChars), 42229u);
-    EXPECT_EQ(countSet(cjkWideChars), 42229u + 7094u);
-    for (unsigned u = 0; u <= 0xFFFF; ++u) {
-        if (wideChars.contains(char16_t(u))) {
-            ASSERT_TRUE(cjkWideChars.contains(char16_t(u))) << std::hex << u;
-        }
-    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(CharWidth, GeneratedSourceIsUpToDate)
+{
+    std::string fresh = std::string(VORN_BINARY_DIR) + "/widthtable_regenerated.cpp";
+    std::string command =
+        "python3 '" + std::string(VORN_SOURCE_DIR) + "/tools/gen_width.py' /usr/share/unicode '" + fresh + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::string committed = readFile(std::string(VORN_SOURCE_DIR) + "/core/widthtable.cpp");
+    ASSERT_FALSE(committed.empty());
+    EXPECT_TRUE(readFile(fresh) == committed) << "core/widthtable.cpp differs from what tools/gen_width.py writes";
+    std::remove(fresh.c_str());
 }
 
 } // namespace

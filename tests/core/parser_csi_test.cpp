@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ForeignSequences,
                                            u"\033[>4;m", u"\033[>4m",
                                            u"\033[0%m",
                                            u"\033[2\"q", // character protection
-                                           u"\033[4:3m", // colon sub-parameters
+                                           u"\033[1:3m", // colon sub-parameters of a plain value
                                            u"\033[3:1H", u"\033[?25:1l", u"\033[<1m", u"\033[=5c", u"\033[=c",
                                            u"\033[>1$c", u"\033[1?h", u"\033[?1;2$y",
                                            u"\033[!p", // soft reset

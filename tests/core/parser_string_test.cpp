@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OscCase{"emptyTitle", u"\033]2;\a", u"", NOTIFY_TITLE, 0, u""},
                       OscCase{"wrappedNumber", u"\033]4294967298;w\a", u"w", NOTIFY_TITLE, 0, u""},
                       OscCase{"iconNameIgnored", u"\033]1;icon\a", u"vorn", 0, 0, u""},
-                      OscCase{"otherIgnored", u"\033]4;1;rgb:00/00/00\a\033]52;c;eA==\a", u"vorn", 0, 0, u""},
+                      OscCase{"otherIgnored", u"\033]4;1;rgb:00/00/00\a\033]1;icon\a", u"vorn", 0, 0, u""},
                       OscCase{"noSemicolon", u"\033]2x", u"vorn", 0, 0, u"x"},
                       OscCase{"noNumber", u"\033]x", u"vorn", 0, 0, u"x"},
                       OscCase{"lastTitleWins", u"\033]2;a\a\033]2;b\a", u"b", NOTIFY_TITLE, 0, u""}));

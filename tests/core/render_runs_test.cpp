@@ -21,11 +21,12 @@ struct DrawnRun {
     uint32_t row;
     int32_t x, top, right, bottom;
     uint16_t key;
-    uint8_t fgIndex, bgIndex;
+    CellColour fg, bg;
     RunFont font;
     RunColours colours;
     std::u16string text;
     std::vector<int32_t> advances;
+    bool cluster;
     bool cursorMark;
     int32_t markLeft, markTop, markRight, markBottom;
     Colour markColour;
@@ -35,10 +36,10 @@ class RecordingSink final : public RunSink {
 public:
     void drawRun(const Run& run) override
     {
-        runs.push_back({run.row, run.x, run.top, run.right, run.bottom, run.key, run.fgIndex, run.bgIndex, run.font,
-                        run.colours, std::u16string(run.text, run.count),
-                        std::vector<int32_t>(run.advances, run.advances + run.count), run.cursorMark, run.markLeft,
-                        run.markTop, run.markRight, run.markBottom, run.markColour});
+        runs.push_back({run.row, run.x, run.top, run.right, run.bottom, run.key, run.fg, run.bg, run.font, run.colours,
+                        std::u16string(run.text, run.count),
+                        std::vector<int32_t>(run.advances, run.advances + run.count), run.cluster, run.cursorMark,
+                        run.markLeft, run.markTop, run.markRight, run.markBottom, run.markColour});
     }
     std::vector<DrawnRun> onRow(uint32_t row) const
     {
@@ -134,6 +135,39 @@ TEST_F(RenderRuns, PlainTextWithSingleSpacesIsOneRunWithSpacesFolded)
     EXPECT_FALSE(runs[0].colours.opaque);
 }
 
+// A cell with joined characters, or one beyond U+FFFF, is a run of its own: its code units go to
+// one text call together, the first carrying the cell's width; the runs around it go on as before.
+TEST_F(RenderRuns, ClusterCellsAreRunsOfTheirOwn)
+{
+    putText(0, 0, u"ab");
+    screen.curX = 2;
+    screen.curY = 0;
+    screen.curLine = screen.pageLine(0);
+    screen.writePrintable(u'e', false);
+    screen.writePrintable(0x0301, false);
+    screen.writePrintable(0x1F600, false);
+    screen.writePrintable(u'c', false);
+    placeCursor(0, 4);
+    auto runs = draw().onRow(0);
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_EQ(runs[0].text, u"ab");
+    EXPECT_FALSE(runs[0].cluster);
+    EXPECT_EQ(runs[1].text, u"e\u0301");
+    EXPECT_TRUE(runs[1].cluster);
+    EXPECT_EQ(runs[1].advances, (std::vector<int32_t>{kW, 0}));
+    EXPECT_EQ(runs[1].x, 2 * kW);
+    EXPECT_EQ(runs[1].right, 3 * kW);
+    EXPECT_EQ(runs[2].text, u"\U0001F600");
+    EXPECT_TRUE(runs[2].cluster);
+    EXPECT_EQ(runs[2].advances, (std::vector<int32_t>{2 * kW, 0}));
+    EXPECT_EQ(runs[2].x, 3 * kW);
+    EXPECT_EQ(runs[2].right, 5 * kW);
+    EXPECT_EQ(runs[3].text, u"c");
+    EXPECT_FALSE(runs[3].cluster);
+    EXPECT_EQ(runs[3].x, 5 * kW);
+    EXPECT_EQ(runs[3].right, 10 * kW);
+}
+
 TEST_F(RenderRuns, BlankRowIsOneSpaceWideAsTheRow)
 {
     auto runs = draw().onRow(1);
@@ -157,7 +191,7 @@ TEST_F(RenderRuns, RunThatStartsWithABlankDrawsItAsASpace)
     EXPECT_EQ(runs[1].colours.back, colours.palette[1]);
     EXPECT_TRUE(runs[1].colours.opaque);
     EXPECT_EQ(runs[2].text, u" "); // back to the default background, index 1 kept for the run
-    EXPECT_EQ(runs[2].bgIndex, 1);
+    EXPECT_EQ(runs[2].bg, indexedColour(1));
     EXPECT_EQ(runs[2].x, 5 * kW);
 }
 
@@ -169,10 +203,10 @@ TEST_F(RenderRuns, CellsWithoutColourKeepTheIndicesOfTheRunBeforeThem)
     auto runs = draw().onRow(0);
     ASSERT_EQ(runs.size(), 4u);
     EXPECT_EQ(runs[1].key, ATTR_BOLD);
-    EXPECT_EQ(runs[1].fgIndex, 1);
+    EXPECT_EQ(runs[1].fg, indexedColour(1));
     EXPECT_EQ(runs[1].font, RunFont::bold);
     EXPECT_EQ(runs[1].colours.text, colours.foreground);
-    EXPECT_EQ(runs[2].fgIndex, 2);
+    EXPECT_EQ(runs[2].fg, indexedColour(2));
     EXPECT_EQ(runs[2].colours.text, colours.palette[10]); // bold brightens
 }
 

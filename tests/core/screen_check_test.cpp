@@ -104,7 +104,7 @@ const Breakage kBreakages[] = {
     {"storedRunBit", [](Screen& s) { s.lines.first->cells[0].attr = RUN_CURSOR; }, nothing, ScreenFaultPart::other,
      "stored cell with attribute 32768"},
     {"curAttrWide", [](Screen& s) { s.curAttr = ATTR_WIDE; }, nothing, ScreenFaultPart::other,
-     "curAttr 64 beyond the six attribute bits"},
+     "curAttr 64 beyond the pen's attribute bits"},
 };
 
 // Names the case in the test output.

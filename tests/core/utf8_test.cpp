@@ -1,4 +1,4 @@
-// encodeUtf8 and appendUtf8: the one to three bytes of a code unit.
+// encodeUtf8 and appendUtf8: the one to four bytes of a code point.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace vorn {
 namespace {
 
 struct Case {
-    char16_t u;
+    uint32_t u;
     std::string bytes;
 };
 
@@ -22,7 +22,7 @@ class Utf8 : public ::testing::TestWithParam<Case> {};
 TEST_P(Utf8, BytesOfOneUnit)
 {
     const Case& c = GetParam();
-    unsigned char buf[3] = {0xAA, 0xAA, 0xAA};
+    unsigned char buf[4] = {0xAA, 0xAA, 0xAA, 0xAA};
     size_t n = encodeUtf8(c.u, buf);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(buf), n), c.bytes);
     std::string text = ">"; // what the text holds already stays in front
@@ -41,6 +41,9 @@ const Case kCases[] = {
     {0xFFFF, "\xEF\xBF\xBF"},
     {0xD800, "\xED\xA0\x80"}, // a surrogate by its value
     {0xDFFF, "\xED\xBF\xBF"},
+    {0x10000, "\xF0\x90\x80\x80"},
+    {0x1F600, "\xF0\x9F\x98\x80"},
+    {0x10FFFF, "\xF4\x8F\xBF\xBF"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, Utf8, ::testing::ValuesIn(kCases));

@@ -94,6 +94,19 @@ TEST(SkinFrameMetrics, TheGridStartsInsideTheFrameBesideALeftScrollBar)
     }
 }
 
+// The window menu opens below the menu button: the caption's left piece, 15 x 15 in the default
+// skin, never wider than the window.
+TEST(SkinFrameMetrics, TheMenuButtonAnchorsTheWindowMenu)
+{
+    const AreaRect button = menuButtonArea(defaultFrame());
+    EXPECT_EQ(button.x, 0);
+    EXPECT_EQ(button.y, 0);
+    EXPECT_EQ(button.width, 15);
+    EXPECT_EQ(button.height, 15);
+    EXPECT_EQ(menuButtonArea(defaultFrame(10, 404)).width, 10);
+    EXPECT_EQ(menuButtonArea(SkinFrame{}).height, 0);
+}
+
 TEST(SkinFrameHitTest, EveryZoneOfTheDefaultWindow)
 {
     const SkinFrame f = defaultFrame();

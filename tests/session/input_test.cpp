@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace vorn {
 namespace {
@@ -143,6 +144,33 @@ TEST(TypeChar, EncodesInTheOutputEncoding)
     EXPECT_EQ(queued(tty), "\xe3\x81\x82");
     tty.putChar(0);
     EXPECT_EQ(queued(tty), std::string(1, '\0'));
+}
+
+// A character beyond U+FFFF typed as two messages, one per surrogate, goes out whole; as one code
+// point it goes out the same; a surrogate without its partner goes nowhere.
+TEST(TypeChar, JoinsSurrogatesTypedInTurn)
+{
+    struct {
+        std::vector<uint32_t> typed;
+        uint8_t encoding;
+        std::string bytes;
+    } cases[] = {
+        {{0xD83D, 0xDE00}, ENC_UTF8, "\xF0\x9F\x98\x80"},
+        {{0x1F600}, ENC_UTF8, "\xF0\x9F\x98\x80"},
+        {{'a', 0xDE00, 'b'}, ENC_UTF8, "ab"},
+        {{0xD83D, 'a'}, ENC_UTF8, "a"},
+        {{0xD83D, 0xD83D, 0xDE00}, ENC_UTF8, "\xF0\x9F\x98\x80"},
+        {{0xD842, 0xDFB7}, ENC_SJIS, ""},
+        {{0xD842, 0xDFB7, 0x3042}, ENC_EUCJP, "\xA4\xA2"},
+    };
+    for (const auto& c : cases) {
+        Tty tty;
+        LockGuard g(tty.lock);
+        tty.outputEncoding = c.encoding;
+        for (uint32_t u : c.typed)
+            tty.typeChar(u);
+        EXPECT_EQ(queued(tty), c.bytes) << c.typed.size() << " typed, first U+" << std::hex << c.typed[0];
+    }
 }
 
 TEST(PutText, SendsLineEndsAsCarriageReturns)
@@ -345,6 +373,16 @@ INSTANTIATE_TEST_SUITE_P(
                       PasteCase{"escCannotEndTheBracket", MODE_BRACKETED_PASTE, ENC_UTF8, u"a\x1b[201~b\x1b",
                                 OPEN + "a[201~b" + CLOSE},
                       PasteCase{"loneCrDropped", MODE_BRACKETED_PASTE, ENC_UTF8, u"a\rb", OPEN + "ab" + CLOSE},
+                      // Beyond U+FFFF: the clipboard's surrogate pair goes out as one character.
+                      PasteCase{"emojiAsFourBytes", 0, ENC_UTF8, u"\U0001F600 \U00020BB7",
+                                "\xF0\x9F\x98\x80 \xF0\xA0\xAE\xB7"},
+                      PasteCase{"loneSurrogatesDropped", 0, ENC_UTF8,
+                                u"a\xD83D"
+                                u"b\xDE00"
+                                u"c\xDE00\xD83D",
+                                "abc"},
+                      PasteCase{"noCodeInShiftJis", 0, ENC_SJIS, u"\u3042\U0001F600\u3044", "\x82\xA0\x82\xA2"},
+                      PasteCase{"noCodeInEucJp", 0, ENC_EUCJP, u"\U00020BB7\u91CE", "\xCC\xEE"},
                       PasteCase{"utf8", MODE_BRACKETED_PASTE, ENC_UTF8, u"\u3042", OPEN + "\xe3\x81\x82" + CLOSE},
                       PasteCase{"shiftJis", MODE_BRACKETED_PASTE, ENC_SJIS, u"\u3042", OPEN + "\x82\xa0" + CLOSE},
                       PasteCase{"eucJp", MODE_BRACKETED_PASTE, ENC_EUCJP, u"\u3042", OPEN + "\xa4\xa2" + CLOSE},

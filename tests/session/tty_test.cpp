@@ -331,7 +331,9 @@ TEST(Notify, PostsEachBitsMessageLowestFirstWithItsValue)
                                     {kMsgTitle, 0, &tty},
                                     {kMsgFontRequest, 3, &tty},
                                     {kMsgResizeRequest, (132u << 16) | 50u, &tty},
-                                    {kMsgMoveRequest, (0xFFFFu << 16) | 7u, &tty}};
+                                    {kMsgMoveRequest, (0xFFFFu << 16) | 7u, &tty},
+                                    {kMsgClipboard, 0, &tty},
+                                    {kMsgClipboardRead, 0, &tty}};
     EXPECT_TRUE(n.posted == expected);
     n.posted.clear();
     tty.redrawHandled();

@@ -118,5 +118,80 @@ TEST(Builtins, MatchAsBound)
     EXPECT_EQ(match(0, {}), 0);
 }
 
+// The match against the keys as GetKeyboardState gives them for the message being handled: the
+// high bit of a byte is the key's down state, the low bit a toggle that takes no part.
+struct SnapshotCase {
+    const char* what;
+    uint16_t vk;
+    std::vector<std::pair<uint16_t, uint8_t>> bytes; // keys whose byte is not 0
+    uint16_t command;
+};
+
+KeyboardSnapshot snapshotOf(const std::vector<std::pair<uint16_t, uint8_t>>& bytes)
+{
+    uint8_t state[KeyboardSnapshot::kKeys] = {};
+    for (const auto& b : bytes)
+        state[b.first] = b.second;
+    return KeyboardSnapshot(state);
+}
+
+class AtMessageTime : public testing::TestWithParam<SnapshotCase> {};
+
+TEST_P(AtMessageTime, MatchesTheChordAsItWasPressed)
+{
+    const SnapshotCase& c = GetParam();
+    const Options o;
+    EXPECT_EQ(matchAccelerator(o.accelerators.data(), o.accelerators.size(), c.vk, snapshotOf(c.bytes)), c.command)
+        << c.what;
+}
+
+constexpr uint8_t kDown = 0x80, kToggled = 0x01;
+
+INSTANTIATE_TEST_SUITE_P(
+    Builtins, AtMessageTime,
+    testing::Values(
+        // Shift+Ctrl+N pressed and released while the window was busy: its key-down still carries
+        // the chord, though every key is up by the time the message is handled.
+        SnapshotCase{"chord released before handling",
+                     'N',
+                     {{kVkShift, kDown}, {kVkLShift, kDown}, {kVkControl, kDown}, {kVkLControl, kDown}},
+                     kCmdNewShell},
+        SnapshotCase{
+            "the same chord with Caps Lock on",
+            'N',
+            {{kVkShift, kDown}, {kVkLShift, kDown}, {kVkControl, kDown}, {kVkLControl, kDown}, {0x14, kToggled}},
+            kCmdNewShell},
+        SnapshotCase{
+            "down and toggled",
+            'W',
+            {{kVkShift, kDown | kToggled}, {kVkLShift, kDown | kToggled}, {kVkControl, kDown}, {kVkLControl, kDown}},
+            kCmdCloseWin},
+        SnapshotCase{"a key whose chord was never pressed", 'N', {}, 0},
+        SnapshotCase{
+            "Ctrl alone at message time: a key for the shell", 'N', {{kVkControl, kDown}, {kVkLControl, kDown}}, 0},
+        SnapshotCase{"a toggle bit is not a key held down",
+                     'N',
+                     {{kVkShift, kToggled}, {kVkLShift, kToggled}, {kVkControl, kDown}, {kVkLControl, kDown}},
+                     0},
+        SnapshotCase{"right Ctrl does not stand for left",
+                     'N',
+                     {{kVkShift, kDown}, {kVkLShift, kDown}, {kVkControl, kDown}, {kVkRControl, kDown}},
+                     0},
+        SnapshotCase{
+            "right Shift+Page Up: either side", kVkPrior, {{kVkShift, kDown}, {kVkRShift, kDown}}, kCmdScrollPageUp},
+        SnapshotCase{"right Shift+Insert is no paste", 0x2D, {{kVkShift, kDown}, {kVkRShift, kDown}}, 0},
+        SnapshotCase{"Alt held at message time spoils Ctrl+Tab",
+                     kVkTab,
+                     {{kVkControl, kDown}, {kVkLControl, kDown}, {kVkMenu, kDown}, {kVkLMenu, kDown}},
+                     0}));
+
+TEST(AtMessageTime, NoKeyBeyondTheTableIsDown)
+{
+    const KeyboardSnapshot none;
+    EXPECT_FALSE(none.isDown(kVkShift));
+    EXPECT_FALSE(snapshotOf({{0xFF, kDown}}).isDown(0x1FF));
+    EXPECT_TRUE(snapshotOf({{0xFF, kDown}}).isDown(0xFF));
+}
+
 } // namespace
 } // namespace vorn

@@ -1,0 +1,134 @@
+// The pen and the cells' extended styles.
+
+#include "core/colours.h"
+#include "core/screen.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr uint16_t kStyleBits = ATTR_FG | ATTR_BG | ATTR_UNDERLINE | ATTR_EXT;
+
+// A failed intern compacts the table only again after this many more, so that a table full of
+// styles in use is not scanned for every new one.
+constexpr uint32_t kCompactEvery = StyleTable::kCapacity / 4;
+
+CellColour nearestPlain(CellColour c)
+{
+    if (!isDirectColour(c))
+        return c;
+    return indexedColour(nearestPaletteIndex(uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)));
+}
+
+} // namespace
+
+Style Screen::styleOf(const Cell& cell) const
+{
+    if (cell.attr & ATTR_EXT)
+        return styles.at(uint32_t(cell.fg) << 8 | cell.bg);
+    Style s;
+    if (cell.attr & ATTR_FG)
+        s.fg = indexedColour(cell.fg);
+    if (cell.attr & ATTR_BG)
+        s.bg = indexedColour(cell.bg);
+    if (cell.attr & ATTR_UNDERLINE)
+        s.underline = Underline::single;
+    return s;
+}
+
+void Screen::setPen(uint16_t attr, const Style& style)
+{
+    attr = uint16_t(attr & kPenAttrBits & ~kStyleBits);
+    if (!isDefaultColour(style.fg))
+        attr |= ATTR_FG;
+    if (!isDefaultColour(style.bg))
+        attr |= ATTR_BG;
+    if (style.underline != Underline::none)
+        attr |= ATTR_UNDERLINE;
+    if (!isPlainStyle(style)) {
+        uint32_t index = internStyle(style);
+        if (index != StyleTable::kNone) {
+            curAttr = uint16_t(attr | ATTR_EXT);
+            curFg = uint8_t(index >> 8);
+            curBg = uint8_t(index);
+            return;
+        }
+        Style plain;
+        plain.fg = nearestPlain(style.fg);
+        plain.bg = nearestPlain(style.bg);
+        plain.underline = style.underline == Underline::none ? Underline::none : Underline::single;
+        setPen(attr, plain);
+        return;
+    }
+    if (curAttr & ATTR_EXT)
+        curFg = curBg = 0; // they held a style's index
+    curAttr = attr;
+    // A colour the pen does not use keeps its old index, as SGR 39 and 49 leave them.
+    if (isIndexedColour(style.fg))
+        curFg = colourIndex(style.fg);
+    if (isIndexedColour(style.bg))
+        curBg = colourIndex(style.bg);
+}
+
+void Screen::setPenLink(uint32_t link)
+{
+    Style s = penStyle();
+    if (s.link == link)
+        return;
+    s.link = link;
+    setPen(curAttr, s);
+}
+
+uint32_t Screen::internStyle(const Style& style)
+{
+    uint32_t index = styles.intern(style);
+    if (index != StyleTable::kNone)
+        return index;
+    if (internFailures_++ % kCompactEvery == 0) {
+        compactStyles();
+        index = styles.intern(style);
+    }
+    return index;
+}
+
+void Screen::compactStyles()
+{
+    std::vector<uint8_t> used(styles.size(), 0);
+    auto mark = [&](const Cell& c) {
+        if (c.attr & ATTR_EXT) {
+            uint32_t i = uint32_t(c.fg) << 8 | c.bg;
+            if (i < used.size())
+                used[i] = 1;
+        }
+    };
+    for (const Line* line = lines.first; line; line = line->next)
+        for (const Cell& c : line->cells)
+            mark(c);
+    mark(Cell{0, curAttr, curFg, curBg});
+    std::vector<uint32_t> remap;
+    styles.compact(used, remap);
+    auto renumber = [&](Cell& c) {
+        if (!(c.attr & ATTR_EXT))
+            return;
+        uint32_t i = uint32_t(c.fg) << 8 | c.bg;
+        uint32_t to = i < remap.size() ? remap[i] : StyleTable::kNone;
+        if (to == StyleTable::kNone) { // cannot happen: every cell's style was kept
+            c.attr = uint16_t(c.attr & ~kStyleBits);
+            c.fg = c.bg = 0;
+            return;
+        }
+        c.fg = uint8_t(to >> 8);
+        c.bg = uint8_t(to);
+    };
+    for (Line* line = lines.first; line; line = line->next)
+        for (Cell& c : line->cells)
+            renumber(c);
+    Cell pen{0, curAttr, curFg, curBg};
+    renumber(pen);
+    curAttr = pen.attr;
+    curFg = pen.fg;
+    curBg = pen.bg;
+    markAll();
+}
+
+} // namespace vorn
