@@ -9,6 +9,7 @@
 #include "platform/process.h"
 #include "session/tty.h"
 #include "window/accelerator.h"
+#include "window/winbase.h"
 #include "window/systemclipboard_win.h"
 
 namespace vorn {
@@ -66,12 +67,8 @@ bool App::initialize(int argc, const char* const* argv)
     if (tty && !options.title.empty())
         setTitleOption(tty);
 
-    int x = CW_USEDEFAULT, y = CW_USEDEFAULT;
-    if (options.geometry.x != kNotGiven && options.geometry.y != kNotGiven) {
-        x = options.geometry.x;
-        y = options.geometry.y;
-    }
-    if (!tty || !createWindow(tty, 0, x, y, options.useSkin != 0, true))
+    // The first window places itself by the geometry option (createWindowFor).
+    if (!tty || !createWindow(tty, 0, CW_USEDEFAULT, CW_USEDEFAULT, options.useSkin != 0, true))
         return false;
 
     const std::string home = homeDirectory();
@@ -179,6 +176,8 @@ void App::run()
 {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (routeDialogMessage(msg))
+            continue;
         // A terminal window translates its keys itself (onKeyDown) and never reads WM_CHAR: the
         // character message TranslateMessage would queue for such a key is only a detour through
         // the queue before the echo can be painted.

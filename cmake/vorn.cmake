@@ -37,7 +37,7 @@ function(vorn_library name)
     target_link_libraries(vorn_${name} PUBLIC ${ARG_DEPS})
     if(win32)
       # A Win32 half links the system's libraries itself, after its own objects.
-      target_link_libraries(vorn_${name} PUBLIC user32 gdi32 imm32 ole32 shell32 comctl32 uuid)
+      target_link_libraries(vorn_${name} PUBLIC user32 gdi32 imm32 ole32 shell32 comctl32 comdlg32 uuid)
     endif()
   else()
     add_library(vorn_${name} INTERFACE)

@@ -38,6 +38,9 @@ const AcceleratorDefault kAcceleratorDefaults[kAcceleratorCount] = {
     {37968, ""},                 // changeFont1
     {37984, ""},                 // changeFont2
     {38000, ""},                 // changeFont3
+    {37280, "shiftL,ctrlL,F"},   // find
+    {37296, "shiftL,ctrlL,Z"},   // prevPrompt
+    {37312, "shiftL,ctrlL,X"},   // nextPrompt
 };
 
 } // namespace

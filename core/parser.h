@@ -64,6 +64,11 @@ ParseResult dispatchDcs(Terminal& t, size_t& pos); // after ESC P
 // Consumes a string whose content has no effect (DCS, SOS, PM, APC), as readString would read it.
 ParseResult skipString(Terminal& t, size_t& pos);
 
+// ESC ] 8 ; params ; URI: the cells written from here on are the link URI (none for an empty
+// URI); the id= parameter joins pieces written apart. A URI over LinkTable::kMaxUri bytes ends the
+// link in force instead.
+void hyperlinkCommand(Terminal& t, const std::u16string& text);
+
 // OSC 52: decoded text beyond this many bytes is ignored whole.
 constexpr size_t kMaxClipboardBytes = size_t(1) << 20;
 // The selection parameter Pc of OSC 52 ; Pc ; Pd is at most this long.

@@ -74,6 +74,9 @@ ParseResult dispatchOsc(Terminal& t, size_t& pos)
             t.notifyBits |= NOTIFY_TITLE;
         }
         break;
+    case 8: // hyperlink
+        hyperlinkCommand(t, text);
+        break;
     case 50: // font
         requestFont(t, text);
         break;

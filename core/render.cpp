@@ -195,6 +195,16 @@ private:
     Run run_;
 };
 
+// Whether the cell at page row r, column x is part of the link under the pointer (Ctrl held).
+bool hovered(const Screen& screen, const Cell& cell, uint32_t r, uint32_t x)
+{
+    if (screen.hoverLink)
+        return (cell.attr & ATTR_EXT) && screen.styles.at(uint32_t(cell.fg) << 8 | cell.bg).link == screen.hoverLink;
+    if (r < screen.hoverFromY || r > screen.hoverToY)
+        return false;
+    return (r > screen.hoverFromY || x >= screen.hoverFromX) && (r < screen.hoverToY || x < screen.hoverToX);
+}
+
 void buildRunsUnchecked(const Screen& screen, const RunGeometry& geometry, const ColourSet& colourSet, uint32_t flags,
                         RunSink& sink)
 {
@@ -209,6 +219,7 @@ void buildRunsUnchecked(const Screen& screen, const RunGeometry& geometry, const
         --cursorCol;
 
     RunBuilder builder(screen, geometry, colourSet, flags, sink, pageW);
+    const bool hovering = screen.hoverLink || screen.hoverUrl;
     const Line* line = screen.lineAt(screen.pageTop);
     bool inSel = startsSelected(screen, line);
 
@@ -234,6 +245,8 @@ void buildRunsUnchecked(const Screen& screen, const RunGeometry& geometry, const
                 key |= RUN_SELECTED;
             if (isCursorLine && j == cursorCol)
                 key |= RUN_CURSOR;
+            if (hovering && hovered(screen, cell, r, j))
+                key |= ATTR_UNDERLINE;
             builder.addCell(screen, cell, key);
         }
         builder.flush();

@@ -130,6 +130,12 @@ struct Screen {
     uint8_t curBg = 0;
     bool wrapPending = false;
     bool insertMode = false;
+    // The link under the pointer while Ctrl is held, drawn underlined: every cell of hyperlink
+    // hoverLink, or the page cells of a plain URL from column hoverFromX of row hoverFromY up to
+    // (not including) column hoverToX of row hoverToY. The window sets and clears it.
+    uint32_t hoverLink = 0;
+    bool hoverUrl = false;
+    uint32_t hoverFromX = 0, hoverFromY = 0, hoverToX = 0, hoverToY = 0;
     uint32_t region_top = 0;
     uint32_t region_btm = 0; // 0: no region
     Line* sel_topLine = nullptr;

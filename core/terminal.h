@@ -10,6 +10,7 @@
 
 #include "core/base64.h"
 #include "core/keyflags.h"
+#include "core/linktable.h"
 #include "core/queue.h"
 #include "core/screen.h"
 #include "core/write_queue.h"
@@ -106,6 +107,8 @@ struct Terminal {
     // when csiParams[i] is followed by ":", so that csiParams[i + 1] belongs to the same group.
     std::vector<uint8_t> csiJoined;
 
+    // The hyperlinks of OSC 8 that cells name in their style.
+    LinkTable links;
     // OSC 52 for the window: the text to put on the clipboard (NOTIFY_CLIPBOARD), and the
     // selection name to answer a read with (NOTIFY_CLIPBOARD_READ).
     std::u16string clipboardText;

@@ -24,7 +24,7 @@ const char16_t kAboutLicence[] = u"Copyright (c) 2026 The vorn developers\r\n"
                                  u"OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE "
                                  u"SOFTWARE.\r\n";
 
-void keepOnScreen(int32_t& x, int32_t& y, int32_t width, int32_t height, const ScreenRect& area)
+void keepOnScreen(int32_t& x, int32_t& y, int32_t width, int32_t height, const ScreenArea& area)
 {
     // In 64 bits: a coordinate near the int32 limits plus a size must not overflow.
     auto place = [](int32_t pos, int32_t size, int32_t low, int32_t high) {

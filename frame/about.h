@@ -3,22 +3,17 @@
 
 #include <cstdint>
 
+#include "window/geometry.h"
+
 namespace vorn {
 
 // The project's licence, with CR LF line breaks as a multi-line edit box wants them.
 extern const char16_t kAboutLicence[];
 
-struct ScreenRect {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t right = 0;
-    int32_t bottom = 0;
-};
-
 // Where a dialog that the system placed at (x, y) goes so that it stays within area: pulled back
 // from the right and bottom edges first, then from the left and top ones, so that a dialog larger
 // than the area shows its caption and its top-left corner.
-void keepOnScreen(int32_t& x, int32_t& y, int32_t width, int32_t height, const ScreenRect& area);
+void keepOnScreen(int32_t& x, int32_t& y, int32_t width, int32_t height, const ScreenArea& area);
 
 // Runs the modal About dialog (template 104) owned by owner, an HWND. Only in the Win32 build.
 void showAboutDialog(void* owner);

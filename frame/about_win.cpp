@@ -25,7 +25,7 @@ void placeDialog(HWND dialog)
     int32_t x = frame.left;
     int32_t y = frame.top;
     keepOnScreen(x, y, frame.right - frame.left, frame.bottom - frame.top,
-                 ScreenRect{work.left, work.top, work.right, work.bottom});
+                 ScreenArea{work.left, work.top, work.right, work.bottom});
     if (x != frame.left || y != frame.top)
         SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

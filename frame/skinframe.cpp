@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "window/saturate.h"
+
 namespace vorn {
 
 namespace {
@@ -17,11 +19,6 @@ std::int32_t partWidth(const SkinFrame& frame, PartId id)
 std::int32_t partHeight(const SkinFrame& frame, PartId id)
 {
     return frame.skin ? static_cast<std::int32_t>(std::min<std::uint32_t>((*frame.skin)[id].height, INT32_MAX)) : 0;
-}
-
-std::int32_t clampToInt32(std::int64_t v)
-{
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
 // The frame's own width and height around the cell grid, as insets of the grid.
@@ -47,8 +44,8 @@ void put(FrameBuffer& fb, const SkinFrame& frame, PartId id, PartState state, st
     if (x >= static_cast<std::int64_t>(fb.width) || y >= static_cast<std::int64_t>(fb.height))
         return;
     DrawRect rect;
-    rect.x = clampToInt32(x);
-    rect.y = clampToInt32(y);
+    rect.x = saturateInt32(x);
+    rect.y = saturateInt32(y);
     rect.w = static_cast<std::uint32_t>(std::min<std::int64_t>(w, UINT32_MAX));
     rect.h = static_cast<std::uint32_t>(std::min<std::int64_t>(h, UINT32_MAX));
     drawPart(fb, rect, (*frame.skin)[id], state, behind, clip);
@@ -98,15 +95,15 @@ AreaRect terminalArea(const SkinFrame& frame)
     AreaRect a;
     a.x = m.leftWidth + (scrollBarOnLeft(frame) ? m.scrollWidth : 0);
     a.y = m.captionHeight;
-    a.width = clampToInt32(std::int64_t(frame.width) - m.leftWidth - m.rightWidth - m.scrollWidth);
-    a.height = clampToInt32(std::int64_t(frame.height) - m.captionHeight - m.bottomHeight);
+    a.width = saturateInt32(std::int64_t(frame.width) - m.leftWidth - m.rightWidth - m.scrollWidth);
+    a.height = saturateInt32(std::int64_t(frame.height) - m.captionHeight - m.bottomHeight);
     return a;
 }
 
 AreaRect menuButtonArea(const SkinFrame& frame)
 {
     AreaRect a;
-    a.width = clampToInt32(std::min<std::int64_t>(partWidth(frame, PartId::Menu), frame.width));
+    a.width = saturateInt32(std::min<std::int64_t>(partWidth(frame, PartId::Menu), frame.width));
     a.height = frameMetrics(frame).captionHeight;
     return a;
 }
@@ -125,8 +122,8 @@ void skinCellToClient(const SkinFrame& frame, const GridGeometry& grid, int& x, 
 {
     const FrameMetrics m = frameMetrics(frame);
     cellToClient(grid, x, y);
-    x = clampToInt32(std::int64_t(x) + m.leftWidth + (scrollBarOnLeft(frame) ? m.scrollWidth : 0) + grid.insetLeft);
-    y = clampToInt32(std::int64_t(y) + m.captionHeight + grid.insetTop);
+    x = saturateInt32(std::int64_t(x) + m.leftWidth + (scrollBarOnLeft(frame) ? m.scrollWidth : 0) + grid.insetLeft);
+    y = saturateInt32(std::int64_t(y) + m.captionHeight + grid.insetTop);
 }
 
 void layoutScrollBar(const SkinFrame& frame, const ScrollState& scroll, ScrollBarGeometry& bar)
@@ -135,10 +132,11 @@ void layoutScrollBar(const SkinFrame& frame, const ScrollState& scroll, ScrollBa
         return;
     const FrameMetrics m = frameMetrics(frame);
     const std::int32_t ch = m.captionHeight;
-    bar.left = frame.scrollRight ? clampToInt32(std::int64_t(frame.width) - m.rightWidth - m.scrollWidth) : m.leftWidth;
-    bar.right = clampToInt32(std::int64_t(bar.left) + m.scrollWidth);
+    bar.left =
+        frame.scrollRight ? saturateInt32(std::int64_t(frame.width) - m.rightWidth - m.scrollWidth) : m.leftWidth;
+    bar.right = saturateInt32(std::int64_t(bar.left) + m.scrollWidth);
     bar.top = ch;
-    bar.bottom = clampToInt32(std::int64_t(frame.height) - m.bottomHeight);
+    bar.bottom = saturateInt32(std::int64_t(frame.height) - m.bottomHeight);
     if (bar.bottom < ch) {
         bar.upBottom = bar.thumbTop = bar.thumbBottom = bar.downTop = bar.bottom = ch;
         return;
@@ -147,8 +145,8 @@ void layoutScrollBar(const SkinFrame& frame, const ScrollState& scroll, ScrollBa
     const std::int64_t down = partHeight(frame, PartId::VscrollDown);
     const std::int64_t room = std::int64_t(bar.bottom) - ch;
     if (up + down < room) {
-        bar.upBottom = clampToInt32(ch + up);
-        bar.downTop = clampToInt32(bar.bottom - down);
+        bar.upBottom = saturateInt32(ch + up);
+        bar.downTop = saturateInt32(bar.bottom - down);
         if (scroll.total <= 0) {
             // Nothing to scroll through: the thumb fills the track.
             bar.thumbTop = bar.upBottom;
@@ -247,36 +245,14 @@ std::int32_t thumbDragPosition(const ScrollState& scroll, const ScrollBarGeometr
 bool scrollTarget(int code, std::int32_t value, const ScrollState& scroll, std::int32_t wheelLines,
                   std::int64_t& target)
 {
-    const std::int64_t p = scroll.position;
-    switch (code) {
-    case kScrollLineUp:
-        target = p - 1;
-        break;
-    case kScrollLineDown:
-        target = p + 1;
-        break;
-    case kScrollPageUp:
-        target = p - scroll.page + 1;
-        break;
-    case kScrollPageDown:
-        target = p + scroll.page - 1;
-        break;
-    case kScrollThumbTrack:
-        target = value;
-        break;
-    case kScrollTop:
-        target = 0;
-        break;
-    case kScrollBottom:
-        target = scroll.total;
-        break;
-    case kScrollWheelCode:
-        target = p - std::int64_t(value) * wheelLines;
-        break;
-    default:
+    // The scroll bar this frame draws has the values the standard frame's would have for the view.
+    const ScrollBarValues values = scrollBarValues(static_cast<std::uint32_t>(std::max(scroll.total, 0)),
+                                                   static_cast<std::uint32_t>(std::max(scroll.page, 0)),
+                                                   static_cast<std::uint32_t>(std::max(scroll.position, 0)));
+    const std::optional<std::int64_t> to = scrollBarTarget(code, scroll.position, values, value, value, wheelLines);
+    if (!to)
         return false;
-    }
-    target = std::max<std::int64_t>(target, 0);
+    target = std::max<std::int64_t>(*to, 0);
     return true;
 }
 
@@ -420,7 +396,7 @@ void composeFramePieces(FrameBuffer& fb, const SkinFrame& frame, const FrameLook
         return;
     const FrameMetrics m = frameMetrics(frame);
     const std::int64_t w = frame.width, h = frame.height;
-    composeSide(fb, frame, look, clampToInt32(w - m.rightWidth), m.rightWidth, PartId::FrameRightTop,
+    composeSide(fb, frame, look, saturateInt32(w - m.rightWidth), m.rightWidth, PartId::FrameRightTop,
                 PartId::FrameRightCenter, PartId::FrameRightBottom);
     composeSide(fb, frame, look, 0, m.leftWidth, PartId::FrameLeftTop, PartId::FrameLeftCenter,
                 PartId::FrameLeftBottom);

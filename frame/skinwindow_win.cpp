@@ -275,11 +275,14 @@ void SkinWindow::openWindowMenu()
     // comes back here and goes the way of the system's own window menu.
     onInitMenuPopup(menu, MAKELPARAM(0, TRUE));
     const AreaRect button = menuButtonArea(frameState());
+    // The window may be destroyed while the menu is open (its session ends): nothing of this
+    // object may be touched once the menu returns.
+    const HWND self = hwnd;
     const UINT id =
         static_cast<UINT>(TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD,
-                                         posX + button.x, posY + button.y + button.height, 0, hwnd, nullptr));
-    if (id != 0)
-        PostMessageW(hwnd, WM_SYSCOMMAND, id, 0);
+                                         posX + button.x, posY + button.y + button.height, 0, self, nullptr));
+    if (id != 0 && IsWindow(self))
+        PostMessageW(self, WM_SYSCOMMAND, id, 0);
 }
 
 void SkinWindow::onNcDestroy()
@@ -634,14 +637,6 @@ void SkinWindow::layoutScrollBar() { vorn::layoutScrollBar(frameState(), scroll,
 
 HitRegion SkinWindow::hitTest(int x, int y) { return vorn::hitTest(frameState(), bar, x, y); }
 
-HitRegion SkinWindow::cachedHitTest(int x, int y)
-{
-    if (x == hitCache.x && y == hitCache.y)
-        return hitCache.result;
-    hitCache.x = x;
-    hitCache.y = y;
-    hitCache.result = hitTest(x, y);
-    return hitCache.result;
-}
+HitRegion SkinWindow::cachedHitTest(int x, int y) { return vorn::cachedHitTest(hitCache, frameState(), bar, x, y); }
 
 } // namespace vorn

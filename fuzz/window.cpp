@@ -305,11 +305,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 8: { // a geometry offset placed on the work area; a move or resize snapped to it
             // Work areas anywhere in half the coordinate range, so that their edges are values.
             const int32_t start = a.pick(0) / 2, end = start + (a.p[1] & 0x7F) * 16;
-            const int32_t offset = a.p[6] & 1 ? kDefaultPosition : a.pick(2);
+            const int32_t offset = a.p[6] & 1 ? kNotGiven : a.pick(2);
             const int32_t window = a.p[3] * 4;
             const int32_t placed = placeOnWorkArea(offset, start, end, window);
-            if (offset == kDefaultPosition)
-                check(placed == kDefaultPosition);
+            if (offset == kNotGiven)
+                check(placed == kNotGiven);
             else if (int64_t(end) - start >= 5)
                 check(placed >= start && placed <= int64_t(end) - 5);
             ScreenArea work{start, a.pick(4) / 2, end, a.pick(4) / 2 + (a.p[5] & 0x7F) * 16};

@@ -1,11 +1,13 @@
 #include "platform/keyboard.h"
 
+#include "platform/virtualkeys.h"
+
 namespace vorn {
 
 namespace {
 
 struct KeyPair {
-    unsigned char vk;
+    uint16_t vk;
     char plain;
     char shifted;
 };
@@ -13,10 +15,12 @@ struct KeyPair {
 // The US layout's punctuation keys (VK_OEM_*), the keys that give a control character, and the
 // numeric keypad, which gives the same character whatever Shift says.
 const KeyPair kKeys[] = {
-    {0x09, '\t', '\t'}, {0x0D, '\r', '\r'}, {0x1B, 0x1B, 0x1B}, {0x20, ' ', ' '},  {0xBA, ';', ':'}, {0xBB, '=', '+'},
-    {0xBC, ',', '<'},   {0xBD, '-', '_'},   {0xBE, '.', '>'},   {0xBF, '/', '?'},  {0xC0, '`', '~'}, {0xDB, '[', '{'},
-    {0xDC, '\\', '|'},  {0xDD, ']', '}'},   {0xDE, '\'', '"'},  {0xE2, '\\', '|'}, {0x6A, '*', '*'}, {0x6B, '+', '+'},
-    {0x6D, '-', '-'},   {0x6E, '.', '.'},   {0x6F, '/', '/'},
+    {kVkTab, '\t', '\t'},     {kVkReturn, '\r', '\r'}, {kVkEscape, 0x1B, 0x1B}, {kVkSpace, ' ', ' '},
+    {kVkOem1, ';', ':'},      {kVkOemPlus, '=', '+'},  {kVkOemComma, ',', '<'}, {kVkOemMinus, '-', '_'},
+    {kVkOemPeriod, '.', '>'}, {kVkOem2, '/', '?'},     {kVkOem3, '`', '~'},     {kVkOem4, '[', '{'},
+    {kVkOem5, '\\', '|'},     {kVkOem6, ']', '}'},     {kVkOem7, '\'', '"'},    {kVkOem102, '\\', '|'},
+    {kVkMultiply, '*', '*'},  {kVkAdd, '+', '+'},      {kVkSubtract, '-', '-'}, {kVkDecimal, '.', '.'},
+    {kVkDivide, '/', '/'},
 };
 
 const char kShiftedDigits[] = ")!@#$%^&*(";
@@ -33,8 +37,8 @@ bool translateKey(unsigned vk, bool shift, bool capsLock, unsigned char& c)
         c = static_cast<unsigned char>(shift ? kShiftedDigits[vk - '0'] : vk);
         return true;
     }
-    if (vk >= 0x60 && vk <= 0x69) { // VK_NUMPAD0 .. VK_NUMPAD9
-        c = static_cast<unsigned char>('0' + (vk - 0x60));
+    if (vk >= kVkNumpad0 && vk <= kVkNumpad9) {
+        c = static_cast<unsigned char>('0' + (vk - kVkNumpad0));
         return true;
     }
     for (const KeyPair& k : kKeys)

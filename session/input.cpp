@@ -3,6 +3,7 @@
 #include "core/decoding.h"
 #include "core/parser.h"
 #include "platform/keyboard.h"
+#include "platform/virtualkeys.h"
 #include "session/keyprotocol.h"
 
 #include <cstdarg>
@@ -11,38 +12,30 @@ namespace vorn {
 
 namespace {
 
-constexpr unsigned VK_BACK = 0x08;
-constexpr unsigned VK_SHIFT = 0x10;
-constexpr unsigned VK_MENU = 0x12;
-constexpr unsigned VK_F1 = 0x70;
-constexpr unsigned VK_F10 = 0x79;
-constexpr unsigned VK_LSHIFT = 0xA0;
-constexpr unsigned VK_RMENU = 0xA5;
-
 // Keys sent as ESC [ number final.
 int keyNumber(unsigned vk)
 {
     switch (vk) {
-    case 0x24:
-        return 1; // Home
-    case 0x2D:
-        return 2; // Insert
-    case 0x2E:
-        return 3; // Delete
-    case 0x23:
-        return 4; // End
-    case 0x21:
-        return 5; // Page Up
-    case 0x22:
-        return 6; // Page Down
+    case kVkHome:
+        return 1;
+    case kVkInsert:
+        return 2;
+    case kVkDelete:
+        return 3;
+    case kVkEnd:
+        return 4;
+    case kVkPrior:
+        return 5;
+    case kVkNext:
+        return 6;
     default:
         break;
     }
     // F1..F24, numbered as the VT220 does, with gaps at 16, 22, 27 and 30.
     static const unsigned char kFunction[24] = {11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 23, 24,
                                                 25, 26, 28, 29, 31, 32, 33, 34, 35, 36, 37, 38};
-    if (vk >= VK_F1 && vk < VK_F1 + 24)
-        return kFunction[vk - VK_F1];
+    if (vk >= kVkF1 && vk <= kVkF24)
+        return kFunction[vk - kVkF1];
     return 0;
 }
 
@@ -50,14 +43,14 @@ int keyNumber(unsigned vk)
 char cursorLetter(unsigned vk)
 {
     switch (vk) {
-    case 0x26:
-        return 'A'; // Up
-    case 0x28:
-        return 'B'; // Down
-    case 0x27:
-        return 'C'; // Right
-    case 0x25:
-        return 'D'; // Left
+    case kVkUp:
+        return 'A';
+    case kVkDown:
+        return 'B';
+    case kVkRight:
+        return 'C';
+    case kVkLeft:
+        return 'D';
     default:
         return 0;
     }
@@ -175,7 +168,7 @@ uint8_t Tty::sendKey(unsigned vk, unsigned modifiers)
     bool alt = modifiers & kModifierAlt;
     bool caps = modifiers & kModifierCapsLock;
 
-    if (shift && vk >= VK_F1 && vk <= VK_F10) {
+    if (shift && vk >= kVkF1 && vk <= kVkF10) {
         vk += 10;
         shift = false;
     }
@@ -189,14 +182,14 @@ uint8_t Tty::sendKey(unsigned vk, unsigned modifiers)
             return 0;
         }
     }
-    if (vk == VK_BACK) {
+    if (vk == kVkBack) {
         if (alt)
             putChar(27);
         bool del = ((modes & MODE_BS_AS_DEL) != 0) != ctrl;
         putChar(del ? 0x7F : 0x08);
         return 0;
     }
-    if ((vk >= VK_SHIFT && vk <= VK_MENU) || (vk >= VK_LSHIFT && vk <= VK_RMENU))
+    if ((vk >= kVkShift && vk <= kVkMenu) || (vk >= kVkLShift && vk <= kVkRMenu))
         return 0;
     if (int number = keyNumber(vk)) {
         if (alt)

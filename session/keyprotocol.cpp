@@ -2,16 +2,12 @@
 
 #include "core/keyflags.h"
 #include "platform/keyboard.h"
+#include "platform/virtualkeys.h"
 #include "session/tty.h"
 
 namespace vorn {
 
 namespace {
-
-constexpr unsigned VK_BACK = 0x08;
-constexpr unsigned VK_TAB = 0x09;
-constexpr unsigned VK_RETURN = 0x0D;
-constexpr unsigned VK_ESCAPE = 0x1B;
 
 // The protocols' modifier parameter: 1 plus Shift 1, Alt 2, Ctrl 4.
 unsigned modifierParameter(unsigned modifiers)
@@ -30,13 +26,13 @@ unsigned modifierParameter(unsigned modifiers)
 unsigned controlKeyCode(unsigned vk)
 {
     switch (vk) {
-    case VK_ESCAPE:
+    case kVkEscape:
         return 27;
-    case VK_RETURN:
+    case kVkReturn:
         return 13;
-    case VK_TAB:
+    case kVkTab:
         return 9;
-    case VK_BACK:
+    case kVkBack:
         return 127;
     default:
         return 0;

@@ -12,6 +12,7 @@ packages=(
   unicode-data
   clang-14 libclang-rt-14-dev libvterm-dev
   xterm stterm vim
+  man-db groff-base
 )
 
 missing=()

@@ -6,19 +6,9 @@
 #include <cstdint>
 
 #include "config/values.h"
+#include "platform/virtualkeys.h"
 
 namespace vorn {
-
-// The Win32 virtual-key codes of the modifier keys.
-constexpr uint16_t kVkShift = 0x10;
-constexpr uint16_t kVkControl = 0x11;
-constexpr uint16_t kVkMenu = 0x12;
-constexpr uint16_t kVkLShift = 0xA0;
-constexpr uint16_t kVkRShift = 0xA1;
-constexpr uint16_t kVkLControl = 0xA2;
-constexpr uint16_t kVkRControl = 0xA3;
-constexpr uint16_t kVkLMenu = 0xA4;
-constexpr uint16_t kVkRMenu = 0xA5;
 
 class KeyState {
 public:

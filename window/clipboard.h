@@ -63,8 +63,9 @@ protected:
 // clipboard holds no text or cannot be opened.
 bool readClipboardText(ClipboardCalls& calls, ClipboardReader& reader);
 
-// The text of a clipboard block of the given bytes: its units up to the first NUL, and never past
-// the block's end (another program may have left the NUL out).
+// The text of a clipboard-format (CF_UNICODETEXT) block of the given bytes, from the clipboard or
+// a drop: its units up to the first NUL, and never past the block's end (another program may
+// have left the NUL out).
 std::u16string boundedClipboardText(const void* data, size_t bytes);
 
 } // namespace vorn

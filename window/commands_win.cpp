@@ -47,6 +47,10 @@ const WinBase::CommandRow WinBase::commandTable[] = {
     {kCmdPopupSysMenu, [](WinBase& w, uint16_t) { PostMessageW(w.hwnd, WM_SYSCOMMAND, SC_KEYMENU, ' '); }},
     {kCmdNextShell, [](WinBase& w, uint16_t) { w.showOtherSession(false); }},
     {kCmdPrevShell, [](WinBase& w, uint16_t) { w.showOtherSession(true); }},
+    {kCmdFind, [](WinBase& w, uint16_t) { w.openFindDialog(); }},
+    {kCmdPrevPrompt, [](WinBase& w, uint16_t id) { w.promptCommand(id); }},
+    {kCmdNextPrompt, [](WinBase& w, uint16_t id) { w.promptCommand(id); }},
+    {kCmdSelectOutput, [](WinBase& w, uint16_t id) { w.promptCommand(id); }},
     {kCmdNewShell,
      [](WinBase& w, uint16_t) {
          if (Tty* fresh = createTtyBeside(w.tty, *w.app))

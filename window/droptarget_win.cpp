@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "window/clipboard.h"
 #include "window/winbase.h"
 
 namespace {
@@ -117,11 +118,7 @@ HRESULT STDMETHODCALLTYPE vornDropTarget::Drop(IDataObject* data, DWORD, POINTL 
             medium.tymed == TYMED_HGLOBAL ? static_cast<const WCHAR*>(GlobalLock(medium.hGlobal)) : nullptr;
         if (chars) {
             // A source may leave out the terminating NUL: the text ends with its memory.
-            const size_t room = GlobalSize(medium.hGlobal) / sizeof(WCHAR);
-            size_t n = 0;
-            while (n < room && chars[n])
-                ++n;
-            const std::u16string pasted(reinterpret_cast<const char16_t*>(chars), n);
+            const std::u16string pasted = vorn::boundedClipboardText(chars, GlobalSize(medium.hGlobal));
             GlobalUnlock(medium.hGlobal);
             window->pasteText(reinterpret_cast<const WCHAR*>(pasted.c_str()));
         }

@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "window/saturate.h"
+
 namespace vorn {
 
 namespace {
-
-int clampToInt(int64_t v)
-{
-    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 unsigned cellsIn(unsigned size, int64_t extra, uint32_t pitch)
 {
@@ -21,7 +18,10 @@ unsigned cellsIn(unsigned size, int64_t extra, uint32_t pitch)
 }
 
 // Truncating division that tolerates a zero pitch (a font set that measured nothing).
-int cellOf(int64_t offset, uint32_t pitch) { return pitch == 0 ? 0 : clampToInt(offset / static_cast<int64_t>(pitch)); }
+int cellOf(int64_t offset, uint32_t pitch)
+{
+    return pitch == 0 ? 0 : saturateInt32(offset / static_cast<int64_t>(pitch));
+}
 
 } // namespace
 
@@ -43,8 +43,8 @@ static int64_t verticalExtra(const GridGeometry& grid)
 
 void cellsToWindowSize(const GridGeometry& grid, int& widthOrColumns, int& heightOrRows)
 {
-    widthOrColumns = clampToInt(static_cast<int64_t>(widthOrColumns) * grid.cellWidth + horizontalExtra(grid));
-    heightOrRows = clampToInt(static_cast<int64_t>(heightOrRows) * rowHeight(grid) + verticalExtra(grid));
+    widthOrColumns = saturateInt32(static_cast<int64_t>(widthOrColumns) * grid.cellWidth + horizontalExtra(grid));
+    heightOrRows = saturateInt32(static_cast<int64_t>(heightOrRows) * rowHeight(grid) + verticalExtra(grid));
 }
 
 void windowSizeToCells(const GridGeometry& grid, unsigned& width, unsigned& height)
@@ -61,19 +61,19 @@ void clientToCell(const GridGeometry& grid, int& x, int& y)
 
 void cellToClient(const GridGeometry& grid, int& x, int& y)
 {
-    x = clampToInt(static_cast<int64_t>(x) * grid.cellWidth + grid.borderLeft);
-    y = clampToInt(static_cast<int64_t>(y) * rowHeight(grid) + grid.borderTop);
+    x = saturateInt32(static_cast<int64_t>(x) * grid.cellWidth + grid.borderLeft);
+    y = saturateInt32(static_cast<int64_t>(y) * rowHeight(grid) + grid.borderTop);
 }
 
 int32_t placeOnWorkArea(int32_t offset, int32_t workStart, int32_t workEnd, int32_t windowSize)
 {
-    if (offset == kDefaultPosition)
+    if (offset == kNotGiven)
         return offset;
     const int64_t placed = offset >= 0 ? static_cast<int64_t>(workStart) + offset
                                        : static_cast<int64_t>(workEnd) + offset - windowSize + 1;
     if (placed < workStart)
         return workStart;
-    return clampToInt(std::min<int64_t>(placed, static_cast<int64_t>(workEnd) - 5));
+    return saturateInt32(std::min<int64_t>(placed, static_cast<int64_t>(workEnd) - 5));
 }
 
 } // namespace vorn

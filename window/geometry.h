@@ -5,7 +5,17 @@
 
 #include <cstdint>
 
+#include "config/values.h"
+
 namespace vorn {
+
+// A screen rectangle, right and bottom exclusive (the Win32 RECT of the work area).
+struct ScreenArea {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+};
 
 // What one window knows of its frame and grid. The insets are those of the frame around the
 // client area: left and top zero or negative, right and bottom zero or positive.
@@ -35,13 +45,10 @@ void clientToCell(const GridGeometry& grid, int& x, int& y);
 // Column and row (in place) to the client point of the cell's top-left corner.
 void cellToClient(const GridGeometry& grid, int& x, int& y);
 
-// Marks a coordinate the system chooses (CW_USEDEFAULT).
-constexpr int32_t kDefaultPosition = INT32_MIN;
-
 // One coordinate of a geometry offset placed on the work area [workStart, workEnd): a
 // non-negative offset counts from workStart, a negative one (-n - 1) puts the far edge n pixels
 // in from workEnd. The result never lies before workStart and leaves at least 5 pixels of the
-// window inside workEnd. kDefaultPosition passes through.
+// window inside workEnd. kNotGiven (a coordinate the system chooses) passes through.
 int32_t placeOnWorkArea(int32_t offset, int32_t workStart, int32_t workEnd, int32_t windowSize);
 
 } // namespace vorn

@@ -7,6 +7,8 @@ namespace vorn {
 
 void WinBase::onKeyDown(UINT virtualKey, LPARAM, bool system)
 {
+    if (virtualKey == VK_CONTROL)
+        updateLinkHover(pointerX_, pointerY_, true);
     const uint16_t command = app->findAccelerator(virtualKey);
     if (command != 0) {
         // TranslateMessage has already queued the key's character; a bound key must give none.

@@ -30,6 +30,14 @@ MenuItem checkable(const char16_t* label, uint16_t id, bool checked)
     return item;
 }
 
+MenuItem greyUnless(const char16_t* label, uint16_t id, bool enabled)
+{
+    MenuItem item = command(label, id);
+    item.hasState = true;
+    item.grayed = !enabled;
+    return item;
+}
+
 MenuItem separator()
 {
     MenuItem item;
@@ -144,6 +152,11 @@ std::vector<MenuItem> describeMenu(const MenuState& s)
     menu.push_back(windowOptions(s));
     menu.push_back(command(u"&Copy", kCmdCopy));
     menu.push_back(command(u"&Paste", kCmdPaste));
+    menu.push_back(command(u"&Find...", kCmdFind));
+    const bool marks = s.hasTty && s.promptMarks;
+    menu.push_back(greyUnless(u"Previous &Prompt", kCmdPrevPrompt, marks));
+    menu.push_back(greyUnless(u"Next P&rompt", kCmdNextPrompt, marks));
+    menu.push_back(greyUnless(u"Select &Output", kCmdSelectOutput, marks));
     menu.push_back(command(u"&About", kCmdAbout));
     return menu;
 }

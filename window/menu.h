@@ -30,6 +30,8 @@ struct MenuState {
     uint32_t fontIndex = 0;
     // Some session other than the shown one has no window ("&Open Window" would find it).
     bool hiddenSession = false;
+    // The shown screen has prompt marks to move between (the prompt items are grey without).
+    bool promptMarks = false;
     // Every session, in the application's order.
     std::vector<MenuSession> sessions;
 };

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/screen_marks.h"
 #include "session/tty.h"
 #include "window/commands.h"
 #include "window/menu.h"
@@ -22,6 +23,7 @@ MenuState menuStateOf(WinBase& window)
         s.inputEncodings = t->inputEncodings;
         s.modes = t->modes;
         s.cjkWidth = t->cjkWidth;
+        s.promptMarks = hasPromptMarks(*t->currentScreen);
     }
     s.zOrderMode = window.zOrderMode;
     s.fontIndex = window.fontIndex;

@@ -21,6 +21,8 @@ void WinBase::onLButtonDown(int x, int y)
     limits.dx = GetSystemMetrics(SM_CXDOUBLECLK);
     limits.dy = GetSystemMetrics(SM_CYDOUBLECLK);
     clickCount = nextClickCount(clickCount, now, lastClickTime, x, y, lastClickX, lastClickY, limits);
+    if (ctrlClick(x, y, modifierState()))
+        return;
     leftDown = true;
     lastClickTime = now;
     lastClickX = x;
@@ -42,6 +44,7 @@ void WinBase::onLButtonDown(int x, int y)
 
 void WinBase::onMouseMove(int x, int y)
 {
+    updateLinkHover(x, y, (GetKeyState(VK_CONTROL) & 0x8000) != 0);
     if (!leftDown || !tty)
         return;
     clientToCell(x, y);

@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "window/saturate.h"
+
 namespace vorn {
 
 namespace {
-
-int32_t toInt32(int64_t v)
-{
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 uint32_t bottomOf(uint32_t nbLines, uint32_t pageH) { return nbLines > pageH ? nbLines - pageH : 0; }
 
@@ -21,9 +17,9 @@ ScrollBarValues scrollBarValues(uint32_t nbLines, uint32_t pageH, uint32_t pageT
 {
     ScrollBarValues v;
     v.min = 0;
-    v.max = toInt32(nbLines);
+    v.max = saturateInt32(nbLines);
     v.page = pageH == std::numeric_limits<uint32_t>::max() ? pageH : pageH + 1;
-    v.pos = toInt32(pageTop);
+    v.pos = saturateInt32(pageTop);
     return v;
 }
 

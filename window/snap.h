@@ -5,15 +5,9 @@
 
 #include <cstdint>
 
-namespace vorn {
+#include "window/geometry.h"
 
-// A screen rectangle, right and bottom exclusive (the Win32 RECT of the work area).
-struct ScreenArea {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t right = 0;
-    int32_t bottom = 0;
-};
+namespace vorn {
 
 // A position change asks for (x, y) and the size (cx, cy), which is snapped to (width, height);
 // (posX, posY) is where the window is now. When the left or top edge moved, the window keeps its

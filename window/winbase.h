@@ -22,6 +22,7 @@ namespace vorn {
 class WindowHost;
 struct Tty;
 struct FontSet;
+struct FindDialog;
 
 // Also the name the root window is created with.
 constexpr const WCHAR* kWindowClassName = L"vornWindowClass";
@@ -42,6 +43,9 @@ public:
 bool registerWindowClass(COLORREF background);
 // The class's window procedure: binds the object given as creation parameter at WM_CREATE.
 LRESULT CALLBACK routeMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Hands a message meant for an open Find dialog to that dialog (IsDialogMessageW); true when it took
+// it, and the message loop then neither translates nor dispatches it.
+bool routeDialogMessage(MSG& msg);
 
 class WinBase : public WinClassBase {
 public:
@@ -87,7 +91,8 @@ public:
     virtual void onPaint();
     virtual bool onCommand(uint16_t id);
 
-    // Makes the Win32 window for tty (x, y: screen pixels or CW_USEDEFAULT). False when tty is
+    // Makes the Win32 window for tty (x, y: screen pixels or CW_USEDEFAULT). The first window of
+    // the program places itself by the geometry option instead of x and y. False when tty is
     // null or the window cannot be made; the creator then deletes the object.
     bool createWindowFor(Tty* shown, uint32_t index, int x, int y, bool first);
     // A new window of frame F for tty, made by createWindowFor; null when either step fails.
@@ -119,8 +124,16 @@ public:
     void copyToCell(int column, int row);
     // The keyboard's scroll commands (the ids scrollPageUp .. scrollBottom).
     void scrollByCommand(uint16_t id);
+    // The Find dialog: opened, or brought forward when it is open; its Find Next and its closing
+    // arrive as the registered FINDMSGSTRING message.
+    void openFindDialog();
+    void onFindMessage(LPARAM lParam);
+    void closeFindDialog();
+    // prevPrompt, nextPrompt and selectOutput.
+    void promptCommand(uint16_t id);
 
     HMENU popupHandle = nullptr;
+    FindDialog* findDialog = nullptr;
     int32_t posX = 0;
     int32_t posY = 0;
     uint8_t zOrderMode = 0;
@@ -191,6 +204,14 @@ protected:
     bool takeRedraw(std::vector<RECT>& rects, SCROLLINFO& info);
     // Sets the system scroll bar to info unless it shows that already (nothing while hidden).
     void showScrollInfo(const SCROLLINFO& info);
+    // Links under the pointer (links_win.cpp). updateLinkHover takes the pointer's position as
+    // onMouseMove does and draws the link under it underlined while ctrl is held; ctrlClick opens
+    // the link under a left press with modifiers, and says whether the press is then done with
+    // (a Ctrl + click is never reported nor selects).
+    void updateLinkHover(int x, int y, bool ctrl);
+    bool ctrlClick(int x, int y, uint8_t modifiers);
+    int pointerX_ = -1;
+    int pointerY_ = -1;
     PaintedView painted_;
     RunRecord paintRuns_; // the runs of the paint in progress
     int paintedCursorColumn_ = -1;

@@ -8,11 +8,15 @@
 #include "gdi/render_gdi.h"
 #include "session/tty.h"
 #include "window/droptarget_win.h"
+#include "window/find_win.h"
 #include "window/geometry.h"
 #include "window/messageargs.h"
 #include "window/windowhost.h"
 
 namespace vorn {
+
+// A coordinate not given by the options is one the system chooses.
+static_assert(kNotGiven == CW_USEDEFAULT, "one mark for a position not given");
 
 namespace {
 
@@ -53,6 +57,10 @@ GridGeometry WinBase::grid() const
 
 LRESULT WinBase::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == findMessage() && message != 0) {
+        onFindMessage(lParam);
+        return 0;
+    }
     switch (message) {
     case WM_CREATE:
         onCreate(reinterpret_cast<const CREATESTRUCTW*>(lParam));
@@ -85,6 +93,10 @@ LRESULT WinBase::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SYSKEYDOWN:
         onKeyDown(static_cast<UINT>(wParam), lParam, true);
         return 1;
+    case WM_KEYUP:
+        if (wParam == VK_CONTROL)
+            updateLinkHover(pointerX_, pointerY_, false);
+        break;
     case WM_CHAR:
     case WM_SYSCHAR:
         return 1;
@@ -342,6 +354,7 @@ void WinBase::onClose()
 void WinBase::onNcDestroy()
 {
     RevokeDragDrop(hwnd);
+    closeFindDialog();
     if (popupHandle)
         DestroyMenu(popupHandle);
     popupHandle = nullptr;

@@ -168,6 +168,22 @@ class Soak:
                 return wid
         return None
 
+    def close_strays(self):
+        """Closes a menu left open and answers Cancel to a question, so that the next action's
+        keys reach the terminal and not a menu's mnemonics or a dialog's buttons."""
+        for _ in range(3):
+            if not self.open_menu():
+                break
+            self.note("a menu was still open: Escape")
+            xdo("key", "Escape")
+            time.sleep(0.3)
+        for wid in run("xdotool", "search", "--onlyvisible", "--name", "^Close$").split():
+            self.note("a Close question was open: Cancel")
+            run("python3", os.path.join(LIB, "focus.py"), wid, timeout=10)
+            xdo("key", "Escape")
+            time.sleep(0.5)
+            self.focus()
+
     def terminal_point(self):
         g = self.geometry()
         if not g:
@@ -354,6 +370,7 @@ class Soak:
         self.marks += 1
         n = self.marks
         self.note(f"mark {n}")
+        self.close_strays()
         self.focus()
         # The menu's Reset undoes whatever modes a burst left (key encodings among them); the
         # interrupt ends a program the shell runs and clears its line.
@@ -408,6 +425,7 @@ class Soak:
         weights = [w for _, w in self.ACTIONS]
         while time.time() < self.end:
             self.check_alive()
+            self.close_strays()
             getattr(self, self.rng.choices(names, weights)[0])()
             time.sleep(self.rng.uniform(0.05, 0.4))
             if time.time() >= next_sample:

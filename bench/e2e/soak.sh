@@ -28,6 +28,13 @@ e2e_wait_prompt soak-prompt
 
 status=0
 python3 "$top/bench/e2e/soak.py" "$minutes" "$seed" "$E2E_DIR" "$E2E_VORN" || status=$?
+if ! kill -0 "$E2E_VORN" 2>/dev/null; then
+  vorn_status=0
+  wait "$E2E_VORN" || vorn_status=$?
+  E2E_VORN=""
+  # 128 + N: ended by signal N.
+  echo "vorn ended with status $vorn_status" | tee -a "$E2E_DIR/actions.log"
+fi
 cp "$E2E_DIR/actions.log" "$keep/actions-$seed.log"
 echo "action log: $keep/actions-$seed.log"
 exit "$status"

@@ -23,7 +23,7 @@ TEST(OptionTableTest, EveryOptionOnceAndTheEndRow)
 {
     Options o;
     std::vector<OptionEntry> table = optionTable(o);
-    ASSERT_EQ(table.size(), 93u); // 92 options and the end row
+    ASSERT_EQ(table.size(), 96u); // 95 options and the end row
     EXPECT_EQ(table.back().key, nullptr);
     EXPECT_EQ(table.back().shortName, nullptr);
     table.pop_back();
@@ -51,6 +51,7 @@ TEST(OptionTableTest, EveryOptionOnceAndTheEndRow)
     EXPECT_STREQ(table[72].shortName, "iconic");
     EXPECT_STREQ(table[73].key, "accelKey_scrollPageUp");
     EXPECT_STREQ(table[91].key, "accelKey_changeFont3");
+    EXPECT_STREQ(table[94].key, "accelKey_nextPrompt");
 }
 
 TEST(OptionTableTest, RowsWriteTheirOwnRecord)
@@ -92,11 +93,12 @@ TEST(OptionsTest, BuiltInValues)
     EXPECT_TRUE(o.command.empty());
 
     const std::pair<uint16_t, uint16_t> keys[kAcceleratorCount] = {
-        {37120, 0x21}, {37136, 0x22}, {37152, 0},   {37168, 0},   {37184, 0x24}, {37200, 0x23}, {37216, 0x79},
-        {37232, 0},    {38032, 0x2D}, {37632, 'N'}, {37648, 'M'}, {37664, 'O'},  {37680, 'W'},  {37248, 0x09},
-        {37264, 0x09}, {37952, 0},    {37968, 0},   {37984, 0},   {38000, 0},
+        {37120, 0x21}, {37136, 0x22}, {37152, 0},    {37168, 0},   {37184, 0x24}, {37200, 0x23},
+        {37216, 0x79}, {37232, 0},    {38032, 0x2D}, {37632, 'N'}, {37648, 'M'},  {37664, 'O'},
+        {37680, 'W'},  {37248, 0x09}, {37264, 0x09}, {37952, 0},   {37968, 0},    {37984, 0},
+        {38000, 0},    {37280, 'F'},  {37296, 'Z'},  {37312, 'X'},
     };
-    const uint8_t modifiers[kAcceleratorCount] = {3, 3, 0, 0, 3, 3, 1, 0, 1, 5, 5, 5, 5, 4, 5, 0, 0, 0, 0};
+    const uint8_t modifiers[kAcceleratorCount] = {3, 3, 0, 0, 3, 3, 1, 0, 1, 5, 5, 5, 5, 4, 5, 0, 0, 0, 0, 5, 5, 5};
     for (size_t i = 0; i < kAcceleratorCount; ++i) {
         EXPECT_EQ(o.accelerators[i].command, keys[i].first) << i;
         EXPECT_EQ(o.accelerators[i].virtualKey, keys[i].second) << i;

@@ -5,6 +5,7 @@
 
 #include "core/casefold.h"
 #include "core/screen_search.h"
+#include "core/support/parser_fixture.h"
 #include "core/support/screen_check.h"
 
 namespace vorn {
@@ -87,6 +88,21 @@ INSTANTIATE_TEST_SUITE_P(
                       SearchCase{"blanksMatch", u"ｃ X", false, true, kEnd, 0, true, {6, 4, 6, 8}},
                       SearchCase{"notFound", u"abcd", false, true, kEnd, 0, false, {}},
                       SearchCase{"emptyIsNotFound", u"", false, true, kEnd, 0, false, {}}));
+
+// Cells holding a base and joined marks, and characters beyond U+FFFF, as the parser stores them.
+TEST(SearchClusters, MatchWholeCellsInEitherCase)
+{
+    test::ParserTest p(20, 3);
+    p.feed(u"re\u0301sume\u0301 \U0001F600x");
+    const Screen& s = p.screen();
+    TextRange m;
+    ASSERT_TRUE(findText(s, {u"E\u0301SUM", false, true}, s.nbLines(), 0, m));
+    EXPECT_EQ((std::vector<uint32_t>{m.topX, m.btmX}), (std::vector<uint32_t>{1, 5}));
+    EXPECT_FALSE(findText(s, {u"E\u0301SUM", true, true}, s.nbLines(), 0, m));
+    EXPECT_FALSE(findText(s, {u"res", false, true}, s.nbLines(), 0, m)); // "e" alone is not the cell
+    ASSERT_TRUE(findText(s, {u"\U0001F600X", false, false}, 0, 0, m));
+    EXPECT_EQ((std::vector<uint32_t>{m.topX, m.btmX}), (std::vector<uint32_t>{7, 10}));
+}
 
 TEST(SearchFold, PairsOfCommonScripts)
 {

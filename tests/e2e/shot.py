@@ -17,6 +17,9 @@ the grid origin come from the cursor block (a cell filled with the cursor colour
                             (glyph strokes: anti-aliased edges differ, but full strokes do not)
   --fill ROW FIRST COUNT RRGGBB
                             COUNT cells from column FIRST are each mostly of that colour
+  --unfilled ROW FIRST COUNT RRGGBB
+                            COUNT cells from column FIRST are each far from filled with that colour
+                            (under a quarter of their pixels)
   --absent ROW RRGGBB       no pixel of that colour anywhere in the row
   --grid OX OY CW CH LEFT TOP RIGHT BOTTOM
                             take the grid and the client area from these window pixels (as --where
@@ -145,6 +148,7 @@ def main():
     ap.add_argument("--wide", nargs=3, type=int, action="append", default=[])
     ap.add_argument("--colour", nargs=4, action="append", default=[])
     ap.add_argument("--fill", nargs=4, action="append", default=[])
+    ap.add_argument("--unfilled", nargs=4, action="append", default=[])
     ap.add_argument("--absent", nargs=2, action="append", default=[])
     ap.add_argument("--border", type=int, default=1)
     ap.add_argument("--grid", nargs=8, type=int)
@@ -237,6 +241,10 @@ def main():
             print(f"row {r} column {c}: {n} of {cw * ch} pixels of {check[3]} (filled expected)")
             # Most rather than all: a cell's edge may be shared with a neighbour's stroke.
             ok = ok and n * 4 >= cw * ch * 3
+    for check in args.unfilled:
+        for r, c, colour, n in cells(check):
+            print(f"row {r} column {c}: {n} of {cw * ch} pixels of {check[3]} (unfilled expected)")
+            ok = ok and n * 4 < cw * ch
     for r, colour in args.absent:
         r = int(r)
         n = count_colour(img, rgb(colour), area[0], oy + r * ch, area[2], oy + (r + 1) * ch)

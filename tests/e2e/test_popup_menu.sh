@@ -42,7 +42,8 @@ e2e_wait_for 30 test -e "$E2E_DIR/moved" || e2e_fail "the first shell did not ch
 
 xdotool key shift+F10
 e2e_wait_for 30 has_popup || e2e_fail "left Shift+F10 opened no popup menu"
-popup_items popup-menu --black 14 --grey 0 || e2e_fail "the popup of one session is not its 14 enabled items"
+popup_items popup-menu --black 15 --grey 3 ||
+  e2e_fail "the popup of one session is not its 15 enabled items and the 3 grey prompt items"
 xdotool key n
 e2e_wait_for 30 eval '! has_popup' || e2e_fail "the popup stayed open after its mnemonic"
 e2e_wait_for 60 caption_is "[2/2] vorn" || e2e_fail "after New Shell the caption is '$(caption)'"
@@ -56,8 +57,8 @@ e2e_wait_for 30 test -s "$E2E_DIR/second-pwd" || e2e_fail "the second shell did 
 # The session list: "&2" (shown here) is grey and does nothing, "&1" (hidden) is shown.
 xdotool key shift+F10
 e2e_wait_for 30 has_popup || e2e_fail "the second popup did not open"
-popup_items popup-session-list --black 16 --grey 1 ||
-  e2e_fail "the popup of two sessions is not 16 enabled items and the grey shown session"
+popup_items popup-session-list --black 17 --grey 4 ||
+  e2e_fail "the popup of two sessions is not 17 enabled items, the grey shown session and the 3 grey prompt items"
 xdotool key 2
 sleep 1
 if has_popup; then xdotool key Escape; fi

@@ -9,7 +9,7 @@ namespace {
 
 TEST(AboutPlacement, KeepsTheDialogOnTheWorkArea)
 {
-    const ScreenRect work{0, 0, 1024, 768};
+    const ScreenArea work{0, 0, 1024, 768};
     const struct {
         int32_t x, y, width, height;
         int32_t expectedX, expectedY;
@@ -31,7 +31,7 @@ TEST(AboutPlacement, KeepsTheDialogOnTheWorkArea)
 TEST(AboutPlacement, FollowsAWorkAreaThatDoesNotStartAtZero)
 {
     int32_t x = 0, y = 0;
-    keepOnScreen(x, y, 400, 150, ScreenRect{0, 40, 1024, 768}); // a taskbar along the top
+    keepOnScreen(x, y, 400, 150, ScreenArea{0, 40, 1024, 768}); // a taskbar along the top
     EXPECT_EQ(x, 0);
     EXPECT_EQ(y, 40);
 }

@@ -12,7 +12,7 @@
 namespace vorn {
 namespace {
 
-constexpr uint16_t kVkTab = 0x09, kVkPrior = 0x21, kVkF10 = 0x79, kVkN = 'N';
+constexpr uint16_t kVkN = 'N';
 
 class FakeKeys : public KeyState {
 public:
@@ -86,11 +86,11 @@ TEST(Match, EarlierEntryWins)
 // mask of WM_SYSCOMMAND.
 TEST(Builtins, PostTheWindowsCommandIds)
 {
-    const uint16_t ids[kAcceleratorCount] = {kCmdScrollPageUp, kCmdScrollPageDown, kCmdScrollLineUp, kCmdScrollLineDown,
-                                             kCmdScrollTop,    kCmdScrollBottom,   kCmdPopupMenu,    kCmdPopupSysMenu,
-                                             kCmdPaste,        kCmdNewShell,       kCmdNewShellWin,  kCmdOpenWin,
-                                             kCmdCloseWin,     kCmdNextShell,      kCmdPrevShell,    kCmdChangeFont0,
-                                             kCmdChangeFont1,  kCmdChangeFont2,    kCmdChangeFont3};
+    const uint16_t ids[kAcceleratorCount] = {
+        kCmdScrollPageUp, kCmdScrollPageDown, kCmdScrollLineUp, kCmdScrollLineDown, kCmdScrollTop,   kCmdScrollBottom,
+        kCmdPopupMenu,    kCmdPopupSysMenu,   kCmdPaste,        kCmdNewShell,       kCmdNewShellWin, kCmdOpenWin,
+        kCmdCloseWin,     kCmdNextShell,      kCmdPrevShell,    kCmdChangeFont0,    kCmdChangeFont1, kCmdChangeFont2,
+        kCmdChangeFont3,  kCmdFind,           kCmdPrevPrompt,   kCmdNextPrompt};
     const Options options;
     for (size_t i = 0; i < kAcceleratorCount; ++i) {
         EXPECT_EQ(options.accelerators[i].command, ids[i]) << i;

@@ -132,8 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Offsets, Placement,
                                          PlaceCase{995, 1095, "the last position that leaves 5 pixels"},
                                          PlaceCase{5000, 1095, "beyond the right edge is pulled back to 5 pixels"},
                                          PlaceCase{-5000, 100, "left of the work area goes to its left edge"},
-                                         PlaceCase{kDefaultPosition, kDefaultPosition,
-                                                   "the system's choice passes through"},
+                                         PlaceCase{kNotGiven, kNotGiven, "the system's choice passes through"},
                                          PlaceCase{INT32_MAX, 1095, "no overflow near the limits"},
                                          PlaceCase{INT32_MIN + 1, 100, "no overflow near the limits"}));
 

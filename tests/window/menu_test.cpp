@@ -6,6 +6,7 @@
 #include "core/terminal.h"
 #include "window/commands.h"
 
+#include <set>
 #include <string>
 
 namespace vorn {
@@ -90,6 +91,10 @@ const char* const kTail = "Input &Shift_JIS 37696* .\n"
                           "  Font3 (&4) 38000 .\n"
                           "&Copy 38016\n"
                           "&Paste 38032\n"
+                          "&Find... 37280\n"
+                          "Previous &Prompt 37296~ .\n"
+                          "Next P&rompt 37312~ .\n"
+                          "Select &Output 37328~ .\n"
                           "&About 38048\n";
 
 TEST(Menu, OneSessionHasNoSessionListAndNoOpenWindow)
@@ -152,6 +157,10 @@ TEST(Menu, WithoutASessionTheEncodingsAreUncheckedAndTheSubmenusEmpty)
                           "&Window Option {}\n"
                           "&Copy 38016\n"
                           "&Paste 38032\n"
+                          "&Find... 37280\n"
+                          "Previous &Prompt 37296~ .\n"
+                          "Next P&rompt 37312~ .\n"
+                          "Select &Output 37328~ .\n"
                           "&About 38048\n");
 }
 
@@ -173,6 +182,19 @@ TEST(Menu, CheckMarksFollowTheSessionAndTheWindow)
         EXPECT_NE(menu.find(std::string(line) + "\n"), std::string::npos) << line << "\n" << menu;
     s.zOrderMode = 1;
     EXPECT_NE(outline(s).find("Z-order &Top 37920* ."), std::string::npos);
+}
+
+TEST(Menu, PromptItemsNeedMarks)
+{
+    MenuState s = oneSession();
+    s.promptMarks = true;
+    EXPECT_NE(outline(s).find("&Find... 37280\n"
+                              "Previous &Prompt 37296 .\n"
+                              "Next P&rompt 37312 .\n"
+                              "Select &Output 37328 .\n"),
+              std::string::npos);
+    s.hasTty = false; // marks of no session
+    EXPECT_NE(outline(s).find("Previous &Prompt 37296~ ."), std::string::npos);
 }
 
 TEST(Menu, SessionLabels)
@@ -230,11 +252,14 @@ TEST(Menu, SessionListStopsWhereItsIdsWouldWrap)
     MenuState s = oneSession();
     s.sessions.resize(2000);
     size_t listed = 0;
+    std::set<uint16_t> ids;
     for (const MenuItem& item : describeMenu(s)) {
         size_t index;
         if (sessionListIndex(item.id, index))
             ++listed;
-        EXPECT_TRUE(item.id == 0 || item.id >= kCmdNewShell) << item.id;
+        // No id wraps onto another item's.
+        if (item.id != 0)
+            EXPECT_TRUE(ids.insert(item.id).second) << item.id;
     }
     EXPECT_EQ(listed, 1717u);
 }

@@ -111,6 +111,7 @@ int main(int argc, char** argv)
     p.scrollback = o.scrollback;
     p.cursor = o.cursor;
     p.attrs = o.attrs;
+    p.links = &tty.links;
     LockGuard g(tty.lock);
     printScreen(*tty.currentScreen, p, stdout);
     return 0;

@@ -65,7 +65,26 @@ const char* underlineName(Underline u)
 // The attribute word without ATTR_EXT, the colours, and only where a cell has them the names of
 // the newer attributes: "italic", "dim", "strike" (true), "underline" for a shape other than a
 // single line, "underlineColor" and "link".
-std::string attributesOf(const Screen& screen, const Cell& c)
+// A JSON string of UTF-16 text.
+std::string jsonString(const std::u16string& text)
+{
+    std::string out = "\"";
+    for (char16_t u : text) {
+        if (u == '"' || u == '\\') {
+            out.push_back('\\');
+            out.push_back(static_cast<char>(u));
+        } else if (u < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(u));
+            out += buf;
+        } else {
+            appendPrinted(out, u);
+        }
+    }
+    return out + "\"";
+}
+
+std::string attributesOf(const Screen& screen, const Cell& c, const LinkTable* links)
 {
     std::string out = ",\"attr\":" + std::to_string(c.attr & ~ATTR_EXT);
     if (!(c.attr & ATTR_EXT)) {
@@ -77,8 +96,10 @@ std::string attributesOf(const Screen& screen, const Cell& c)
             out += std::string(",\"underline\":\"") + underlineName(style.underline) + "\"";
         if (!isDefaultColour(style.underlineColour))
             out += ",\"underlineColor\":" + colourText(style.underlineColour, 0);
-        if (style.link)
-            out += ",\"link\":" + std::to_string(style.link);
+        if (style.link) {
+            const std::u16string* uri = links ? links->uri(style.link) : nullptr;
+            out += ",\"link\":" + (uri ? jsonString(*uri) : std::to_string(style.link));
+        }
     }
     if (c.attr & ATTR_ITALIC)
         out += ",\"italic\":true";
@@ -89,7 +110,7 @@ std::string attributesOf(const Screen& screen, const Cell& c)
     return out;
 }
 
-std::string jsonOf(const Screen& screen, const Line& line, int64_t row)
+std::string jsonOf(const Screen& screen, const Line& line, int64_t row, const LinkTable* links)
 {
     std::string out = "{\"row\":" + std::to_string(row) + ",\"cells\":[";
     bool first = true;
@@ -111,7 +132,7 @@ std::string jsonOf(const Screen& screen, const Line& line, int64_t row)
                 appendPrinted(out, u);
             }
         }
-        out += "\"" + attributesOf(screen, c) + "}";
+        out += "\"" + attributesOf(screen, c, links) + "}";
     }
     return out + "]}";
 }
@@ -128,7 +149,7 @@ void printScreen(const Screen& screen, const PrintOptions& options, std::FILE* o
         if (index >= pageStart || options.scrollback) {
             // Page rows count from 1; scrollback rows from the oldest, below 1.
             int64_t row = static_cast<int64_t>(index) - pageStart + 1;
-            std::string text = options.attrs ? jsonOf(screen, line, row) : textOf(screen, line);
+            std::string text = options.attrs ? jsonOf(screen, line, row, options.links) : textOf(screen, line);
             std::fprintf(out, "%s\n", text.c_str());
         }
         ++index;

@@ -110,11 +110,13 @@ int main()
 
     // Ids that are none of the window's commands go on to DefWindowProc; so does a session-list
     // id beyond the sessions.
-    for (uint16_t id : {uint16_t(0), uint16_t(37280), uint16_t(37616), uint16_t(38056), uint16_t(38065),
+    for (uint16_t id : {uint16_t(0), uint16_t(37344), uint16_t(37616), uint16_t(38056), uint16_t(38065),
                         uint16_t(kCmdSelectShell + 16)})
         check(!w->onCommand(id), "an id that is no command of this window is not handled");
     check(w->onCommand(kCmdSelectShell) && w->tty == s1, "the session list's first id is handled");
     check(w->onCommand(kCmdCopy), "Copy outside a right-click popup is handled and does nothing");
+    check(w->onCommand(kCmdPrevPrompt) && w->onCommand(kCmdNextPrompt) && w->onCommand(kCmdSelectOutput),
+          "the prompt commands are handled, without marks too");
 
     // The encoding items keep what typing sends inside the set the output is read with.
     check(w->onCommand(kCmdInputEucJp), "Input EUC-JP is handled");
@@ -177,11 +179,27 @@ int main()
     HMENU popup = CreatePopupMenu();
     w->buildMenu(popup, 0);
     const std::vector<Item> items = itemsOf(popup);
-    const UINT wantIds[] = {
-        kCmdNewShell,   kCmdNewShellWin, kCmdCloseWin,   0, kCmdInputSjis, kCmdInputEucJp, kCmdInputUtf8,
-        kCmdOutputSjis, kCmdOutputEucJp, kCmdOutputUtf8, 0, UINT(-1),      UINT(-1),       kCmdCopy,
-        kCmdPaste,      kCmdAbout};
-    check(items.size() == sizeof wantIds / sizeof wantIds[0], "one session: sixteen items");
+    const UINT wantIds[] = {kCmdNewShell,
+                            kCmdNewShellWin,
+                            kCmdCloseWin,
+                            0,
+                            kCmdInputSjis,
+                            kCmdInputEucJp,
+                            kCmdInputUtf8,
+                            kCmdOutputSjis,
+                            kCmdOutputEucJp,
+                            kCmdOutputUtf8,
+                            0,
+                            UINT(-1),
+                            UINT(-1),
+                            kCmdCopy,
+                            kCmdPaste,
+                            kCmdFind,
+                            kCmdPrevPrompt,
+                            kCmdNextPrompt,
+                            kCmdSelectOutput,
+                            kCmdAbout};
+    check(items.size() == sizeof wantIds / sizeof wantIds[0], "one session: twenty items");
     for (size_t i = 0; i < items.size() && i < sizeof wantIds / sizeof wantIds[0]; ++i) {
         const bool separator = (items[i].type & MFT_SEPARATOR) != 0;
         if (wantIds[i] == 0)
@@ -191,12 +209,14 @@ int main()
         else
             check(!separator && items[i].id == wantIds[i], "the items' ids in their order");
     }
-    if (items.size() == 16) {
+    if (items.size() == 20) {
         check(items[0].label == u"&New Shell" && items[11].label == u"&Tty Option"
                   && items[12].label == u"&Window Option",
               "the labels with their mnemonics");
         check(!checked(items[4]) && checked(items[5]) && !checked(items[6]), "Input EUC-JP is checked");
         check(!checked(items[7]) && checked(items[8]) && checked(items[9]), "Output EUC-JP and UTF-8 are checked");
+        check(!grayed(items[15]) && grayed(items[16]) && grayed(items[17]) && grayed(items[18]),
+              "without prompt marks only Find of the search items is enabled");
         const std::vector<Item> ttyItems = itemsOf(items[11].submenu);
         check(ttyItems.size() == 6 && ttyItems[1].id == kCmdScrollTtyOutput && checked(ttyItems[1])
                   && ttyItems[5].id == kCmdReset,
@@ -215,8 +235,8 @@ int main()
     check(close >= 0, "the window menu has Close");
     const int once = GetMenuItemCount(system);
     check((itemAt(system, close + 1).type & MFT_SEPARATOR) != 0 && itemAt(system, close + 2).id == kCmdNewShell
-              && once == close + 2 + 16,
-          "the window menu holds the sixteen items two places after Close");
+              && once == close + 2 + 20,
+          "the window menu holds the twenty items two places after Close");
     openWindowMenu(*w, system);
     check(GetMenuItemCount(system) == once, "a second opening rebuilds the items instead of adding them");
 
