@@ -81,7 +81,8 @@ void App::setShellEnvironment()
 {
     // An emptied termName leaves no name to give; the shells then get the common xterm.
     const char* term = options.termName.empty() ? "xterm" : options.termName.c_str();
-    setEnvironment("COLORTERM", term);
+    // Programs read COLORTERM=truecolor as "direct colours are drawn exactly".
+    setEnvironment("COLORTERM", "truecolor");
     setEnvironment("TERM", term);
     unsetEnvironment("LINES");
     unsetEnvironment("COLUMNS");

@@ -40,6 +40,10 @@ Tty* App::createTty(const char* const* command)
     if (!tty)
         return nullptr;
     configureTty(*tty, options);
+    {
+        LockGuard guard(tty->lock);
+        tty->setColours(colourSet);
+    }
     if (!tty->startTty(&notifier_, command)) {
         delete tty;
         return nullptr;

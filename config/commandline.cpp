@@ -1,4 +1,5 @@
 // The command line and the usage listing.
+#include "config/locale.h"
 #include "config/options.h"
 #include "config/text.h"
 
@@ -109,8 +110,16 @@ void Options::printOptions(bool full)
     std::fflush(stdout);
 }
 
+void Options::applyLocaleDefaults(const std::string& locale)
+{
+    const LocaleDefaults d = localeDefaults(locale);
+    multichar_encoding = d.encoding;
+    cjkWidth = d.cjkWidth ? 1 : 0;
+}
+
 bool Options::fillOptions(int argc, const char* const* argv)
 {
+    applyLocaleDefaults(environmentLocale());
     std::string resourceClass = className;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];

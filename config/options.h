@@ -33,6 +33,9 @@ struct Options {
     bool parseCommandLine(int argc, const char* const* argv);
     // The rows with a short name, or every row when full.
     void printOptions(bool full);
+    // multichar_encoding and cjkWidth as the locale (LC_ALL, LC_CTYPE or LANG) gives them; the
+    // first step of fillOptions.
+    void applyLocaleDefaults(const std::string& locale);
 
     // The 16 switches.
     uint8_t multichar_encoding;

@@ -57,8 +57,9 @@ void reportMode(Terminal& t, bool dec, const std::vector<int32_t>& params);
 void keyboardProtocol(Terminal& t, char16_t marker, const std::vector<int32_t>& params);
 void windowOp(Terminal& t, const std::vector<int32_t>& params);
 
-// Strings: readString collects the string at pos up to and including its terminator.
-ParseResult readString(Terminal& t, size_t& pos, std::u16string& text);
+// Strings: readString collects the string at pos up to and including its terminator; endedByBel,
+// when given, tells whether that was BEL (else ST, ESC backslash or another control).
+ParseResult readString(Terminal& t, size_t& pos, std::u16string& text, bool* endedByBel = nullptr);
 ParseResult dispatchOsc(Terminal& t, size_t& pos); // after ESC ]
 ParseResult dispatchDcs(Terminal& t, size_t& pos); // after ESC P
 // Consumes a string whose content has no effect (DCS, SOS, PM, APC), as readString would read it.

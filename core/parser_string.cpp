@@ -2,11 +2,12 @@
 // strings, which are read and dropped.
 
 #include "core/parser.h"
+#include "core/parser_colours.h"
 #include "core/screen_marks.h"
 
 namespace vorn {
 
-ParseResult readString(Terminal& t, size_t& pos, std::u16string& text)
+ParseResult readString(Terminal& t, size_t& pos, std::u16string& text, bool* endedByBel)
 {
     const char16_t* q = t.decodedQueue.data();
     size_t n = t.decodedQueue.size();
@@ -14,6 +15,8 @@ ParseResult readString(Terminal& t, size_t& pos, std::u16string& text)
     bool afterEsc = false;
     while (pos < n) {
         char16_t u = q[pos++];
+        if (endedByBel)
+            *endedByBel = u == 0x07;
         if (u == 0x07 || u == 0x9C || (afterEsc && u == '\\')) // BEL, ST, ESC backslash
             return ParseResult::complete;
         if (u == 0x09)
@@ -60,12 +63,25 @@ ParseResult dispatchOsc(Terminal& t, size_t& pos)
             break;
         command = command * 10u + uint32_t(q[pos] - '0');
     }
-    if (q[pos] != ';')
-        return ParseResult::complete; // that code unit is read as an item of its own
-    ++pos;
     std::u16string text;
-    if (readString(t, pos, text) == ParseResult::incomplete)
+    bool endedByBel = false;
+    if (q[pos] != ';') {
+        // The resets of the colour commands need no parameter: "ESC ] 104 ST" resets them all.
+        if (isColourCommand(command) && q[pos] == 0x1B && pos + 1 >= n)
+            return ParseResult::incomplete;
+        const bool terminator =
+            q[pos] == 0x07 || q[pos] == 0x9C || (q[pos] == 0x1B && pos + 1 < n && q[pos + 1] == '\\');
+        if (!isColourCommand(command) || !terminator)
+            return ParseResult::complete; // that code unit is read as an item of its own
+    } else {
+        ++pos;
+    }
+    if (readString(t, pos, text, &endedByBel) == ParseResult::incomplete)
         return ParseResult::incomplete;
+    if (isColourCommand(command)) {
+        colourCommand(t, command, text, endedByBel);
+        return ParseResult::complete;
+    }
     switch (command) {
     case 0: // icon name and title
     case 2: // title

@@ -2,6 +2,12 @@
 
 namespace vorn {
 
+Terminal::Terminal()
+{
+    buildPalette(colours);
+    defaultColours = colours;
+}
+
 void Terminal::setMode(char op, uint32_t bits)
 {
     bool wasSet = (modes & bits) != 0;
@@ -48,6 +54,8 @@ void Terminal::resetTty(bool full, bool clearQueues)
     alternateScreen.resetScreen(full);
     primaryScreen.resetScreen(full);
     currentScreen = &primaryScreen;
+    if (full)
+        colours = defaultColours;
 }
 
 void Terminal::resizeScreens(uint32_t columns, uint32_t rows)

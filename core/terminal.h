@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/base64.h"
+#include "core/colours.h"
 #include "core/keyflags.h"
 #include "core/linktable.h"
 #include "core/queue.h"
@@ -66,7 +67,7 @@ enum class ParserDiscard : uint8_t {
 };
 
 struct Terminal {
-    Terminal() = default;
+    Terminal();                         // the built-in colours until the session is given the application's
     Terminal(const Terminal&) = delete; // currentScreen points into the object itself
     Terminal& operator=(const Terminal&) = delete;
     virtual ~Terminal() = default;
@@ -118,6 +119,20 @@ struct Terminal {
 
     // BEL when useBell; the session points it at the platform beep.
     void (*beepHook)() = nullptr;
+
+    // The colours this session is drawn with, which OSC 4, 10, 11 and 12 change, and those it was
+    // given, which OSC 104, 110, 111 and 112 and a full reset bring back.
+    ColourSet colours;
+    ColourSet defaultColours;
+    // The colour named by a colour name of the resource file (its spelling, without regard to
+    // case), for OSC colour specifications; the session points it at the option parser's table.
+    bool (*colourNameHook)(const std::string& name, Colour& colour) = nullptr;
+    // Both colour sets to colourSet.
+    void setColours(const ColourSet& colourSet)
+    {
+        colours = colourSet;
+        defaultColours = colourSet;
+    }
 
     // op 'h' or 's' sets bits, 'l' or 'r' clears them, 't' sets them when none is set and clears
     // them otherwise; a change of exactly MODE_ALTERNATE switches currentScreen.

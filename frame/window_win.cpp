@@ -17,14 +17,14 @@ namespace {
 // until the queue is empty and costs the system an update region and a paint cycle.
 constexpr int kDirectPaintRows = 4;
 
-void paintBackground(HDC dc, const RECT& area, int width, int height, const WindowHost& app, bool reverse)
+// fill: the session's default background (its foreground under reverse video).
+void paintBackground(HDC dc, const RECT& area, int width, int height, const WindowHost& app, Colour fillColour)
 {
     const BackgroundImage& image = app.background();
     const BackgroundFill fill = backgroundFill(image.bitmap != nullptr, image.width, image.height);
     if (fill != BackgroundFill::tiles) {
-        HBRUSH brush = fill == BackgroundFill::pattern
-                           ? CreatePatternBrush(image.bitmap)
-                           : CreateSolidBrush(reverse ? app.colours().foreground : app.colours().background);
+        HBRUSH brush =
+            fill == BackgroundFill::pattern ? CreatePatternBrush(image.bitmap) : CreateSolidBrush(fillColour);
         FillRect(dc, &area, brush);
         DeleteObject(brush);
         return;
@@ -133,12 +133,12 @@ void Window::paintArea(HDC dc, const RECT& area)
     // Only the area is drawn and copied; the rest of the bitmap still holds the last paint.
     SelectClipRgn(surface, nullptr);
 
-    bool reverse = false;
+    Colour fillColour = app->colours().background;
     if (tty) {
         LockGuard guard(tty->lock);
-        reverse = tty->modes & MODE_REVERSE_VIDEO;
+        fillColour = (tty->modes & MODE_REVERSE_VIDEO) ? tty->colours.foreground : tty->colours.background;
     }
-    paintBackground(surface, area, width, height, *app, reverse);
+    paintBackground(surface, area, width, height, *app, fillColour);
 
     IntersectClipRect(surface, area.left, area.top, area.right, area.bottom);
     drawTextArea(surface, width, height);

@@ -12,6 +12,7 @@
 #include "core/parser.h"
 #include "core/screen_check.h"
 #include "core/terminal.h"
+#include "core/urlscan.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     t.outputEncoding = outputs[(choice >> 3) & 3];
     t.cjkWidth = choice & 0x20;
     t.primaryScreen.saveLines = (choice & 0x40) ? 5 : 0;
+    t.allowClipboardRead = choice & 0x80;
     uint32_t w = 1 + data[1] % 100, h = 1 + data[2] % 40;
     t.resizeScreens(w, h);
     vorn::ByteQueue raw;
@@ -48,6 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(t.currentScreen == (t.modes & vorn::MODE_ALTERNATE ? &t.alternateScreen : &t.primaryScreen));
         check(vorn::checkScreen(t.primaryScreen));
         check(vorn::checkScreen(t.alternateScreen));
+        check(t.clipboardDecoder.held() <= vorn::kMaxClipboardBytes + 64);
+        // What a Ctrl + click at a cell would open, with the chunk's length as the place.
+        std::u16string uri;
+        const vorn::Screen& s = *t.currentScreen;
+        if (vorn::uriAtCell(s, t.links, uint32_t(n % (s.pageW + 2)), uint32_t(n / 7 % (s.pageH + 2)), uri))
+            check(!uri.empty() && uri.size() <= 4 * vorn::LinkTable::kMaxUri + 64 * s.pageW);
+        if (t.notifyBits & vorn::NOTIFY_CLIPBOARD_READ)
+            vorn::queueClipboardAnswer(t, u"clip");
         t.writeQueue.clear();
     }
     return 0;

@@ -1,5 +1,7 @@
 #include "session/tty.h"
 
+#include "config/values.h"
+
 #include "platform/beep.h"
 #include "platform/environment.h"
 #include "platform/event.h"
@@ -11,7 +13,18 @@
 
 namespace vorn {
 
-Tty::Tty() { beepHook = &beep; }
+namespace {
+
+// Colour names as the resource file spells them, for the OSC colour commands.
+bool colourByName(const std::string& name, Colour& colour) { return parseColour(name, colour); }
+
+} // namespace
+
+Tty::Tty()
+{
+    beepHook = &beep;
+    colourNameHook = &colourByName;
+}
 
 Tty::~Tty() { destroyTty(); }
 

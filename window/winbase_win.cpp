@@ -307,11 +307,14 @@ void WinBase::onPaint()
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(hwnd, &paint);
     bool reverse = false;
+    Colour foreground = app->colours().foreground, background = app->colours().background;
     if (tty) {
         LockGuard guard(tty->lock);
         reverse = (tty->modes & MODE_REVERSE_VIDEO) != 0;
+        foreground = tty->colours.foreground;
+        background = tty->colours.background;
     }
-    HBRUSH brush = CreateSolidBrush(reverse ? app->colours().foreground : app->colours().background);
+    HBRUSH brush = CreateSolidBrush(reverse ? foreground : background);
     FillRect(dc, &paint.rcPaint, brush);
     DeleteObject(brush);
     RECT client;
@@ -328,14 +331,17 @@ void WinBase::drawTextArea(HDC dc, int width, int height)
     IntersectClipRect(dc, 0, 0, width - borderLeft - borderRight, height - borderTop - borderBottom);
     // The screen is read under the lock and drawn after it, so that the reader is held up only for
     // the reading.
+    // The colours are the session's own (a program may have changed them), copied with the screen.
     uint32_t flags;
+    ColourSet colours;
     {
         LockGuard guard(tty->lock);
         flags = renderFlags(*tty, imeOpen);
-        recordScreen(dc, *tty->currentScreen, *fontSet, app->colours(), lineSpace, flags, paintRuns_);
+        colours = tty->colours;
+        recordScreen(dc, *tty->currentScreen, *fontSet, colours, lineSpace, flags, paintRuns_);
         notePaintedCursor();
     }
-    drawRecord(dc, paintRuns_, *fontSet, app->colours(), flags);
+    drawRecord(dc, paintRuns_, *fontSet, colours, flags);
     SelectClipRgn(dc, nullptr);
     SetWindowOrgEx(dc, 0, 0, nullptr);
 }

@@ -183,8 +183,7 @@ TEST_P(ForeignSequences, AreConsumedWhole)
 
 INSTANTIATE_TEST_SUITE_P(Table, ForeignSequences,
                          ::testing::Values(u"\033[>4;2m", // modifyOtherKeys
-                                           u"\033[>4;m", u"\033[>4m",
-                                           u"\033[0%m",
+                                           u"\033[>4;m", u"\033[>4m", u"\033[0%m",
                                            u"\033[2\"q", // character protection
                                            u"\033[1:3m", // colon sub-parameters of a plain value
                                            u"\033[3:1H", u"\033[?25:1l", u"\033[<1m", u"\033[=5c", u"\033[=c",

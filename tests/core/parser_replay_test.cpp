@@ -81,10 +81,12 @@ TEST_P(Replay, VimSessionShowsWhatTheReferenceShowed)
     EXPECT_SOUND(p.t.primaryScreen);
     EXPECT_SOUND(p.t.alternateScreen);
 
-    // vim asked twice where the cursor is (probing character widths) and once for the secondary
-    // device attributes, and whether the cursor blinks (a mode not known here); the answers are
-    // all the shell was sent.
-    EXPECT_EQ(p.replies(), "\033[2;3R\033[3;1R\033[>82;20027;0c\033[?12;0$y");
+    // vim asked twice where the cursor is (probing character widths), once for the secondary
+    // device attributes, for the default foreground and background (to choose a light or dark
+    // scheme), and whether the cursor blinks (a mode not known here); the answers are all the
+    // shell was sent.
+    EXPECT_EQ(p.replies(), "\033[2;3R\033[3;1R\033[>82;20027;0c\033]10;rgb:0000/0000/0000\007"
+                           "\033]11;rgb:ffff/ffff/ffff\007\033[?12;0$y");
 }
 
 INSTANTIATE_TEST_SUITE_P(Batches, Replay, ::testing::Values(size_t(1), size_t(7), size_t(4096)));

@@ -8,7 +8,8 @@ E2E_EXE=$1
 post="${VORN_BUILD_DIR:?}/tests/e2e/post_message.exe"
 [ -x "$post" ] || { echo "no $post"; exit 1; }
 e2e_setup
-e2e_start_vorn -g 80x24 -e "${E2E_SHELL[@]}"
+# Shift_JIS to start with, whatever the locale the tests run under.
+e2e_start_vorn -g 80x24 -km sjis -e "${E2E_SHELL[@]}"
 e2e_wait_window
 e2e_wait_prompt modes-prompt
 

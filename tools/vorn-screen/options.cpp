@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "config/locale.h"
+
 #include "config/options.h"
 #include "config/text.h"
 #include "config/values.h"
@@ -99,8 +101,9 @@ bool unescapeTyped(const std::string& text, std::u16string& out)
 
 bool parseScreenToolArgs(int argc, char** argv, ScreenToolOptions& o, std::string& error)
 {
-    // The defaults of a new session with the built-in options.
+    // The defaults of a new session with the built-in options and the locale's defaults.
     Options defaults;
+    defaults.applyLocaleDefaults(environmentLocale());
     o.columns = defaults.geometry.columns;
     o.rows = defaults.geometry.rows;
     o.outputEncoding = outputEncodingOf(defaults.multichar_encoding);
