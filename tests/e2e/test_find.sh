@@ -34,8 +34,8 @@ has_dialog() { [ -n "$(find_dialog)" ]; }
 xdotool key ctrl+shift+f
 e2e_wait_for 30 has_dialog || e2e_fail "left Ctrl+Shift+F opened no Find dialog"
 dialog=$(find_dialog)
-e2e_focus "$dialog" || true
-sleep 0.5
+dialog_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ]; }
+e2e_wait_for 30 dialog_has_focus || e2e_fail "the new Find dialog did not take the keyboard focus"
 xdotool type --delay 40 zebra
 e2e_shot_screen find-dialog
 xdotool key Return
@@ -57,11 +57,10 @@ e2e_wait_screen find-none 10 "${grid[@]}" --no-cursor --fill 3 12 5 "$SELECTION"
   e2e_fail "a search that found nothing moved the view or the selection"
 
 # The accelerator with the dialog open brings that dialog forward; no second one opens.
-e2e_focus "$E2E_WID" || true
+e2e_focus "$E2E_WID" || e2e_fail "the terminal window did not take the focus back"
 xdotool key ctrl+shift+f
-sleep 1
+e2e_wait_for 30 dialog_has_focus || e2e_fail "the accelerator did not bring the open dialog forward"
 [ "$(xdotool search --onlyvisible --name '^Find$' 2>/dev/null | wc -l)" = 1 ] || e2e_fail "a second Find dialog opened"
-e2e_focus "$dialog" || true
 xdotool key Escape
 e2e_wait_for 30 eval '! has_dialog' || e2e_fail "Escape did not close the Find dialog"
 
