@@ -77,6 +77,13 @@ private:
     FrameLook look() const;
     FrameBuffer frameBuffer() const;
     void releaseFrameBuffer();
+    // Composes the rows of the terminal area between window y top and bottom (its whole width)
+    // into the frame buffer; drawn is the rectangle written (empty when none).
+    void drawTerminalRows(int32_t top, int32_t bottom, RECT& drawn);
+    // Hands the frame buffer to the system: the part in dirty, or the whole window when dirty is
+    // null or the system does not take a dirty rectangle.
+    void presentArea(const RECT* dirty);
+    bool wholePresentOnly_ = false;
     // The window menu (the system menu with the program's items) below the menu button, for the
     // button and the popupSysMenu command, which the system cannot serve without a system frame.
     void openWindowMenu();

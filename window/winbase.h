@@ -204,6 +204,12 @@ protected:
     // is negative; false when row is not in the view.
     bool cellsRect(int column, int row, int columns, int rows, RECT& rect);
     void invalidateRects(const std::vector<RECT>& rects);
+    // What a refresh must draw: true for the whole client area, otherwise the client rectangles
+    // of the rows the Screen marked and of the old and new cursor cells, in rects (none when
+    // nothing changed). Takes the Screen's damage record; info gets the scroll bar's values.
+    bool takeRedraw(std::vector<RECT>& rects, SCROLLINFO& info);
+    // Sets the system scroll bar to info unless it shows that already (nothing while hidden).
+    void showScrollInfo(const SCROLLINFO& info);
     // Links under the pointer (links_win.cpp). updateLinkHover takes the pointer's position as
     // onMouseMove does and draws the link under it underlined while ctrl is held; ctrlClick opens
     // the link under a left press with modifiers, and says whether the press is then done with
