@@ -4,22 +4,16 @@ namespace vorn {
 
 namespace {
 
-uint32_t mix(uint32_t h, uint32_t v)
-{
-    h ^= v;
-    h *= 0x01000193u;
-    return h ^ (h >> 15);
-}
-
+// Multiply-xorshift of the fields packed in two words: every field reaches the low bits that pick
+// the slot.
 uint32_t hashStyle(const Style& s)
 {
-    uint32_t h = 0x811C9DC5u;
-    h = mix(h, s.fg);
-    h = mix(h, s.bg);
-    h = mix(h, s.underlineColour);
-    h = mix(h, s.link);
-    h = mix(h, uint32_t(s.underline));
-    return h * 0x9E3779B1u;
+    const uint64_t a = (uint64_t(s.fg) << 32) | s.bg;
+    const uint64_t b = ((uint64_t(s.underlineColour) << 32) | s.link) ^ uint64_t(s.underline) << 61;
+    uint64_t h = a * 0x9E3779B97F4A7C15ull ^ b * 0xC2B2AE3D27D4EB4Full;
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93ull;
+    return uint32_t(h >> 32);
 }
 
 } // namespace

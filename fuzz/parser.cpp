@@ -1,7 +1,8 @@
 // Arbitrary shell output, cut into arbitrary batches, through decoder choice, decoding and the
 // parser into a session's terminal state; the screen invariants are checked after every batch.
 //
-// Input: byte 0 chooses the input encodings, the output encoding and the ambiguous width;
+// Input: byte 0 chooses the input encodings, the output encoding, the ambiguous width, the
+// scrollback and whether clipboard reads and the answerback are on;
 // bytes 1 and 2 the page size; then chunks of one length byte and that many output bytes.
 
 #include <cstddef>
@@ -35,7 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     t.outputEncoding = outputs[(choice >> 3) & 3];
     t.cjkWidth = choice & 0x20;
     t.primaryScreen.saveLines = (choice & 0x40) ? 5 : 0;
+    // The switches that open the answering paths: OSC 52 reads and the ENQ answerback.
     t.allowClipboardRead = choice & 0x80;
+    if (choice & 0x80)
+        t.answerback = u"vorn answerback";
     uint32_t w = 1 + data[1] % 100, h = 1 + data[2] % 40;
     t.resizeScreens(w, h);
     vorn::ByteQueue raw;
@@ -59,6 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (t.notifyBits & vorn::NOTIFY_CLIPBOARD_READ)
             vorn::queueClipboardAnswer(t, u"clip");
         t.writeQueue.clear();
+        // The window takes what OSC 52 set, as it does on NOTIFY_CLIPBOARD.
+        if (t.notifyBits & vorn::NOTIFY_CLIPBOARD)
+            t.clipboardText.clear();
     }
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/screen.h"
+#include "core/cluster.h"
 #include "core/screen_check.h"
 
 namespace {
@@ -51,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t n)
         // Small values most of the time, so that the edges of a small page are met.
         int32_t small = static_cast<int8_t>(data[i + 1]);
         uint32_t pick = (data[i + 2] & 0x80) ? u : static_cast<uint32_t>(small);
-        switch (op % 27) {
+        switch (op % 29) {
         case 0:
         case 1:
         case 2:
@@ -125,10 +126,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t n)
             break;
         case 25:
             s.selectionText(text);
-            check(text.size() <= size_t(s.nbLines()) * (s.pageW + 2));
+            // A cell gives at most a cluster of astral characters; a row adds a line break.
+            check(text.size() <= size_t(s.nbLines()) * (size_t(s.pageW) * 2 * vorn::kMaxClusterLength + 2));
             break;
         case 26:
             s.pageTop = u % (s.nbLines() - s.pageH + 1);
+            break;
+        case 27: // any code point, astral ones and zero-width marks included
+            s.writePrintable(u % 0x110000, data[i + 3] & 1);
+            break;
+        case 28: // a base and a run of marks, which join it as one cluster
+            s.writePrintable(0x20 + (u & 0x3FF), false);
+            for (int k = 0; k < (data[i + 3] & 7); ++k)
+                s.writePrintable(0x300 + ((u >> (k + 10)) & 0x6F), false);
             break;
         }
         check(vorn::checkScreen(s));

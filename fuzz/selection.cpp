@@ -1,8 +1,9 @@
 // Shell output interleaved with what the window does meanwhile: selections started, extended and
 // copied (from pointer cells inside and outside the page), resizes, view moves, the damage taken
-// as a repaint takes it and the write queue consumed as the reader thread consumes it. The screen
-// invariants hold after every step; the damage names only page rows; the queue gives up exactly
-// the bytes asked for, front first, and its reply count never exceeds what it holds.
+// as a repaint takes it, the write queue consumed as the reader thread consumes it, Find Next and
+// the prompt commands (the prompt marks come with the output). The screen invariants hold after
+// every step; the damage names only page rows; the queue gives up exactly the bytes asked for,
+// front first, and its reply count never exceeds what it holds.
 //
 // Input: byte 0 the encodings and the scrollback, bytes 1 and 2 the page size; then items of one
 // operation byte and either a length and that many output bytes or four argument bytes.
@@ -16,7 +17,10 @@
 
 #include "core/decoding.h"
 #include "core/parser.h"
+#include "core/cluster.h"
 #include "core/screen_check.h"
+#include "core/screen_marks.h"
+#include "core/screen_search.h"
 #include "core/terminal.h"
 
 namespace {
@@ -61,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             // Cells from about two pages before the page to two after it.
             const int32_t x = static_cast<int32_t>(a[0] % (3 * s.pageW + 8)) - int32_t(s.pageW) - 4;
             const int32_t y = static_cast<int32_t>(a[1] % (5 * s.pageH + 8)) - 2 * int32_t(s.pageH) - 4;
-            switch (op % 8) {
+            switch (op % 11) {
             case 0:
                 s.selectStart(x, y);
                 clickUnit = a[2] % 3;
@@ -73,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 break;
             case 3:
                 s.selectionText(text);
-                check(text.size() <= size_t(s.nbLines()) * (s.pageW + 2));
+                // A cell gives at most a cluster of astral characters; a row adds a line break.
+                check(text.size() <= size_t(s.nbLines()) * (size_t(s.pageW) * 2 * vorn::kMaxClusterLength + 2));
                 break;
             case 4:
                 t.resizeScreens(a[0] % 80, a[1] % 30);
@@ -103,8 +108,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             case 7:
                 s.setViewTop(static_cast<int64_t>(a[2] | a[3] << 8) - 300);
                 break;
+            case 8: { // Find Next: one to four characters, letters or the input's own
+                char16_t find[4];
+                const size_t n = 1 + a[0] % 4;
+                for (size_t k = 0; k < n; ++k)
+                    find[k] = a[1] & 1 ? char16_t(u'a' + a[(k + 1) % 4] % 26) : char16_t(a[(k + 1) % 4] | a[1] << 8);
+                vorn::SearchRequest request;
+                request.text = std::u16string_view(find, n);
+                request.matchCase = a[1] & 2;
+                request.up = a[1] & 4;
+                vorn::findNext(s, request);
+                break;
+            }
+            case 9: // the prompt commands
+                if (a[0] & 1)
+                    vorn::viewPreviousPrompt(s);
+                else
+                    vorn::viewNextPrompt(s);
+                break;
+            case 10:
+                vorn::selectOutput(s);
+                break;
             }
         }
+        if (t.notifyBits & vorn::NOTIFY_CLIPBOARD)
+            t.clipboardText.clear();
         check(t.writeQueue.replyBytes() <= t.writeQueue.size());
         check(t.decodedQueue.size() <= vorn::kMaxPendingItem);
         check(t.currentScreen == (t.modes & vorn::MODE_ALTERNATE ? &t.alternateScreen : &t.primaryScreen));

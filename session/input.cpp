@@ -168,10 +168,6 @@ uint8_t Tty::sendKey(unsigned vk, unsigned modifiers)
     bool alt = modifiers & kModifierAlt;
     bool caps = modifiers & kModifierCapsLock;
 
-    if (shift && vk >= kVkF1 && vk <= kVkF10) {
-        vk += 10;
-        shift = false;
-    }
     if (const uint8_t flags = keyFlagsInForce(); flags || modifyOtherKeys) {
         std::string sequence;
         if (protocolKey(vk, modifiers, flags, modifyOtherKeys, sequence)) {
@@ -181,6 +177,10 @@ uint8_t Tty::sendKey(unsigned vk, unsigned modifiers)
                 return NOTIFY_REDRAW;
             return 0;
         }
+    }
+    if (shift && vk >= kVkF1 && vk <= kVkF10) {
+        vk += 10;
+        shift = false;
     }
     if (vk == kVkBack) {
         if (alt)

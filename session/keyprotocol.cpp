@@ -52,9 +52,33 @@ void otherKeysForm(std::string& out, unsigned code, unsigned m)
     out = "\x1b[27;" + std::to_string(m) + ";" + std::to_string(code) + "~";
 }
 
+// The functional keys with modifiers: ESC [ 1 ; mods letter or ESC [ number ; mods ~. Without
+// modifiers they keep their legacy bytes.
+bool functionalKey(unsigned vk, unsigned m, std::string& out)
+{
+    static const struct {
+        unsigned char vk;
+        unsigned char number;
+        char final;
+    } kKeys[] = {
+        {0x26, 1, 'A'},  {0x28, 1, 'B'},  {0x27, 1, 'C'},  {0x25, 1, 'D'},  {0x24, 1, 'H'},  {0x23, 1, 'F'},
+        {0x2D, 2, '~'},  {0x2E, 3, '~'},  {0x21, 5, '~'},  {0x22, 6, '~'},  {0x70, 1, 'P'},  {0x71, 1, 'Q'},
+        {0x72, 13, '~'}, {0x73, 1, 'S'},  {0x74, 15, '~'}, {0x75, 17, '~'}, {0x76, 18, '~'}, {0x77, 19, '~'},
+        {0x78, 20, '~'}, {0x79, 21, '~'}, {0x7A, 23, '~'}, {0x7B, 24, '~'},
+    };
+    for (const auto& k : kKeys)
+        if (k.vk == vk) {
+            out = "\x1b[" + std::to_string(k.number) + ";" + std::to_string(m) + k.final;
+            return true;
+        }
+    return false;
+}
+
 bool progressive(unsigned vk, unsigned modifiers, std::string& out)
 {
     const unsigned m = modifierParameter(modifiers);
+    if (m > 1 && functionalKey(vk, m, out))
+        return true;
     const bool ctrlOrAlt = modifiers & (kModifierCtrl | kModifierAlt);
     if (unsigned code = controlKeyCode(vk)) {
         // Enter, Tab and Backspace keep their bytes when unmodified, so that a shell stays usable

@@ -3,7 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -32,7 +35,7 @@ const std::string& stream(int kind)
 {
     static const std::string streams[] = {benchStream(0, kStreamSize), benchStream(1, kStreamSize),
                                           benchStream(2, kStreamSize), benchStream(3, kStreamSize),
-                                          benchStream(4, kStreamSize)};
+                                          benchStream(4, kStreamSize), benchStream(5, kStreamSize)};
     return streams[kind];
 }
 
@@ -119,8 +122,38 @@ void vornAgainstLibvterm(benchmark::State& state)
     state.SetLabel(kStreamNames[state.range(0)]);
 }
 
-BENCHMARK(vornStream)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
-BENCHMARK(libvtermStream)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
-BENCHMARK(vornAgainstLibvterm)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// The heap a full scrollback of each stream holds, per scrollback cell (80 columns a Line),
+// everything counted: the Lines, their cells, the screens' style tables and the queues.
+void scrollbackFootprint(benchmark::State& state)
+{
+    const std::string& s = stream(int(state.range(0)));
+    constexpr uint32_t kSaveLines = 20000;
+    double bytes = 0, cells = 0;
+    for (auto _ : state) {
+        size_t before = mallinfo2().uordblks;
+        auto t = std::make_unique<Terminal>();
+        t->primaryScreen.saveLines = kSaveLines;
+        t->resizeScreens(80, 24);
+        ByteQueue raw;
+        for (size_t at = 0; at < s.size(); at += kBatch) {
+            raw.append(reinterpret_cast<const unsigned char*>(s.data() + at), std::min(kBatch, s.size() - at));
+            t->feedBytes(raw);
+            t->writeQueue.clear();
+        }
+        state.PauseTiming();
+        bytes = double(mallinfo2().uordblks - before);
+        cells = double(t->primaryScreen.nbLines()) * 80;
+        t.reset();
+        state.ResumeTiming();
+    }
+    state.counters["bytes/cell"] = bytes / cells;
+    state.counters["lines"] = cells / 80;
+    state.SetLabel(kStreamNames[state.range(0)]);
+}
+
+BENCHMARK(scrollbackFootprint)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(vornStream)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(libvtermStream)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(vornAgainstLibvterm)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

@@ -3,6 +3,7 @@
 // bytes on the wire. Shared by the in-process benchmark and the whole-process replay comparison
 // (bench/replay), so that both measure the same bytes.
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -11,9 +12,9 @@
 
 namespace vorn::bench {
 
-constexpr int kStreamCount = 5;
-inline const char* const kStreamNames[kStreamCount] = {"ascii_lines", "coloured_ls", "fullscreen_redraw",
-                                                       "japanese_utf8", "japanese_sjis"};
+constexpr int kStreamCount = 6;
+inline const char* const kStreamNames[kStreamCount] = {"ascii_lines",   "coloured_ls",   "fullscreen_redraw",
+                                                       "japanese_utf8", "japanese_sjis", "direct_colour"};
 
 namespace detail {
 
@@ -101,6 +102,27 @@ inline std::string japaneseLines(uint8_t encoding, size_t size)
     return s;
 }
 
+// A rainbow as lolcat writes it: lines of 79 characters, every one after a 38;2 colour of its own,
+// the three channels sine waves along the line, shifted from line to line.
+inline std::string directColourLines(size_t size)
+{
+    std::string s;
+    char sgr[32];
+    for (unsigned n = 0; s.size() < size; ++n) {
+        for (unsigned i = 0; i < 79; ++i) {
+            const double phase = 0.1 * (double(n) / 3.0 + double(i));
+            const int r = int(std::sin(phase) * 127 + 128);
+            const int g = int(std::sin(phase + 2.0944) * 127 + 128);
+            const int b = int(std::sin(phase + 4.1888) * 127 + 128);
+            std::snprintf(sgr, sizeof sgr, "\033[38;2;%d;%d;%dm", r, g, b);
+            s += sgr;
+            s.push_back(char(0x21 + (n * 7 + i * 13) % 94));
+        }
+        s += "\033[0m\r\n";
+    }
+    return s;
+}
+
 } // namespace detail
 
 // Stream kind (0 to kStreamCount - 1, as kStreamNames) of at least size bytes, ending on a whole
@@ -116,8 +138,10 @@ inline std::string benchStream(int kind, size_t size)
         return detail::fullScreenRedraws(size);
     case 3:
         return detail::japaneseLines(ENC_UTF8, size);
-    default:
+    case 4:
         return detail::japaneseLines(ENC_SJIS, size);
+    default:
+        return detail::directColourLines(size);
     }
 }
 
