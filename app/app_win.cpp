@@ -5,6 +5,7 @@
 #include "app/envnames.h"
 #include "frame/about.h"
 #include "platform/environment.h"
+#include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "session/tty.h"
@@ -29,8 +30,10 @@ App::~App()
 bool App::initialize(int argc, const char* const* argv)
 {
     oleStarted_ = SUCCEEDED(OleInitialize(nullptr));
-    if (!options.fillOptions(argc, argv))
+    if (!options.fillOptions(argc, argv)) {
+        exitStatus_ = options.failureStatus;
         return false;
+    }
 
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
@@ -75,6 +78,20 @@ bool App::initialize(int argc, const char* const* argv)
     if (!home.empty())
         changeDirectory(home);
     return true;
+}
+
+void App::showStartupMessages()
+{
+    const std::string text = takeKeptMessages();
+    if (text.empty())
+        return;
+    std::u16string wide;
+    const int n = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    if (n <= 0)
+        return;
+    wide.resize(static_cast<size_t>(n));
+    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), reinterpret_cast<WCHAR*>(&wide[0]), n);
+    MessageBoxW(nullptr, reinterpret_cast<const WCHAR*>(wide.c_str()), L"vorn", MB_OK | MB_ICONERROR);
 }
 
 void App::setShellEnvironment()
