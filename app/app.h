@@ -34,6 +34,9 @@ public:
     bool initialize(int argc, const char* const* argv);
     // Runs the message loop until WM_QUIT.
     void run();
+    // Whether msg is a key press for a terminal window, which translates it itself: the loop then
+    // leaves out TranslateMessage (no WM_CHAR is queued). The input method's VK_PROCESSKEY is not.
+    bool translatesOwnKey(const MSG& msg) const;
     // Destroys every session and ends OLE.
     void shutdown();
     // Where the process has no standard error, the messages of start-up (invalid arguments, a

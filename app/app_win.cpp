@@ -195,13 +195,30 @@ void App::setTitleOption(Tty* tty)
     tty->title = title;
 }
 
+bool App::translatesOwnKey(const MSG& msg) const
+{
+    if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN)
+        return false;
+    // The input method's key must go through TranslateMessage, which hands it to the input method.
+    if (msg.wParam == VK_PROCESSKEY)
+        return false;
+    for (const WinBase* window : windows)
+        if (window->hwnd == msg.hwnd)
+            return true;
+    return false;
+}
+
 void App::run()
 {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (routeDialogMessage(msg))
             continue;
-        TranslateMessage(&msg);
+        // A terminal window translates its keys itself (onKeyDown) and never reads WM_CHAR: the
+        // character message TranslateMessage would queue for such a key is only a detour through
+        // the queue before the echo can be painted.
+        if (!translatesOwnKey(msg))
+            TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
 }
@@ -281,11 +298,9 @@ LRESULT App::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
         case kMsgRedraw:
             redrawSession(tty, window);
             break;
-        case kMsgTitle: {
-            const std::u16string title = composeTitle(tty);
-            SetWindowTextW(window->hwnd, reinterpret_cast<const WCHAR*>(title.c_str()));
+        case kMsgTitle:
+            window->showCaption(composeTitle(tty));
             break;
-        }
         case kMsgFontRequest:
             window->changeFont(static_cast<uint32_t>(wParam), false);
             break;
