@@ -3,10 +3,6 @@
 // draws with, the lists of sessions and windows, and the hidden root window that receives every
 // session's notifications and hands each to the window showing that session.
 
-// std::min and std::max must stay usable next to the Win32 headers.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include <array>

@@ -2,10 +2,6 @@
 // Delivers a session's notifications as messages posted to the application's root window.
 // Posting never waits for the GUI thread, so the reader thread may do it holding its lock.
 
-// std::min and std::max must stay usable next to the Win32 headers.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include "platform/notifier.h"

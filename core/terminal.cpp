@@ -33,6 +33,8 @@ void Terminal::setMode(char op, uint32_t bits)
         currentScreen = (modes & MODE_ALTERNATE) ? &alternateScreen : &primaryScreen;
 }
 
+static_assert(kResetKeptModes == 0xFFFF6500u, "the modes a reset keeps");
+
 void Terminal::resetTty(bool full, bool clearQueues)
 {
     if (clearQueues) {
@@ -45,7 +47,7 @@ void Terminal::resetTty(bool full, bool clearQueues)
     }
     if (modes & MODE_ALTERNATE)
         currentScreen = &primaryScreen;
-    modes = ((modes & ~MODE_STORED3) | MODE_CURSOR_VISIBLE) & 0xFFFF6500u & ~kResetClearedModes;
+    modes = ((modes & ~MODE_STORED3) | MODE_CURSOR_VISIBLE) & kResetKeptModes & ~kResetClearedModes;
     designatedSet = 0;
     cursorShape = CursorShape::block;
     keyFlags[0].clear();

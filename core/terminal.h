@@ -42,6 +42,10 @@ constexpr uint32_t MODE_MOUSE_SGR = 0x40000;       // DEC mode 1006: mouse repor
 constexpr uint32_t MODE_BRACKETED_PASTE = 0x80000; // DEC mode 2004: pastes between ESC [ 200 ~ and ESC [ 201 ~
 constexpr uint32_t MODE_SYNC_OUTPUT = 0x100000;    // DEC mode 2026: the window holds back painting
 constexpr uint32_t kResetClearedModes = MODE_FOCUS_EVENTS | MODE_MOUSE_SGR | MODE_BRACKETED_PASTE | MODE_SYNC_OUTPUT;
+// What a reset keeps of the modes (before it clears kResetClearedModes): the options' modes, the
+// cursor's visibility, and every bit from MODE_VT52 up.
+constexpr uint32_t kResetKeptModes =
+    MODE_BS_AS_DEL | MODE_CURSOR_VISIBLE | MODE_SCROLL_ON_OUTPUT | MODE_SCROLL_ON_KEYPRESS | ~(MODE_VT52 - 1u);
 
 // How the renderer draws the cursor cell (ESC [ n SP q); the blinking forms are drawn steady.
 enum class CursorShape : uint8_t { block, underline, bar };

@@ -1,7 +1,3 @@
-// Win32's min and max macros would break the standard headers included after windows.h.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include "frame/skinwindow.h"
 
 #include <algorithm>

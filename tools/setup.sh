@@ -10,7 +10,8 @@ packages=(
   xvfb xdotool xclip x11-utils x11-apps x11-common imagemagick libx11-dev
   fonts-ipafont-gothic fonts-liberation fonts-symbola fonts-hanazono
   unicode-data
-  clang-14 libclang-rt-14-dev libvterm-dev
+  clang-14 libclang-rt-14-dev clang-format-14 libvterm-dev
+  g++-mingw-w64-x86-64
   xterm stterm vim
   man-db groff-base
 )

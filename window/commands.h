@@ -6,6 +6,9 @@
 
 namespace vorn {
 
+// What the system keeps of a WM_SYSCOMMAND id; the low four bits are its own.
+constexpr uint16_t kSysCommandMask = 0xFFF0;
+
 constexpr uint16_t kCmdScrollPageUp = 37120;
 constexpr uint16_t kCmdScrollPageDown = 37136;
 constexpr uint16_t kCmdScrollLineUp = 37152;

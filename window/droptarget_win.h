@@ -3,9 +3,6 @@
 // pasteText. One per window, registered at creation and revoked at destruction, after which OLE
 // drops its reference and the object deletes itself. Used on the GUI thread only.
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 #include <ole2.h>
 #include <shobjidl.h>

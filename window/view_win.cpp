@@ -37,10 +37,6 @@ ScreenArea workArea()
     return area;
 }
 
-} // namespace
-
-namespace {
-
 // The view cell of the cursor, row -1 when the view shows no page row.
 void cursorCell(const Screen& s, int& column, int& row)
 {

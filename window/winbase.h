@@ -4,10 +4,6 @@
 // hands it the message through the virtual windowProc. Window kinds differ only by overriding the
 // virtual operations below, whose order is a contract shared by every subclass.
 
-// std::min and std::max must stay usable next to the Win32 headers.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include <cstdint>

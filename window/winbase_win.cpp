@@ -7,6 +7,7 @@
 #include "gdi/fontset.h"
 #include "gdi/render_gdi.h"
 #include "session/tty.h"
+#include "window/commands.h"
 #include "window/droptarget_win.h"
 #include "window/find_win.h"
 #include "window/geometry.h"
@@ -20,8 +21,9 @@ static_assert(kNotGiven == CW_USEDEFAULT, "one mark for a position not given");
 
 namespace {
 
-constexpr DWORD kStyleNoScrollBar = 0x12CF0000;   // WS_VISIBLE | WS_CLIPCHILDREN | WS_OVERLAPPEDWINDOW
-constexpr DWORD kStyleWithScrollBar = 0x12EF0000; // the same plus WS_VSCROLL
+constexpr DWORD kStyleNoScrollBar = WS_VISIBLE | WS_CLIPCHILDREN | WS_OVERLAPPEDWINDOW;
+constexpr DWORD kStyleWithScrollBar = kStyleNoScrollBar | WS_VSCROLL;
+static_assert(kStyleNoScrollBar == 0x12CF0000 && kStyleWithScrollBar == 0x12EF0000, "the window styles");
 
 int menuPositionOf(HMENU menu, UINT id)
 {
@@ -108,7 +110,7 @@ LRESULT WinBase::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         break;
     case WM_SYSCOMMAND:
-        if (onCommand(static_cast<uint16_t>(wParam & 0xFFF0)))
+        if (onCommand(static_cast<uint16_t>(wParam & kSysCommandMask)))
             return 0;
         break;
     case WM_VSCROLL:

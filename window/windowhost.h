@@ -3,10 +3,6 @@
 // resources all windows share, the accelerator table, captions, and the lists of sessions and
 // windows. The application implements it; a window sees nothing else of the application.
 
-// std::min and std::max must stay usable next to the Win32 headers.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include <cstddef>

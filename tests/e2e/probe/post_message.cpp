@@ -1,9 +1,6 @@
 // Posts one message to the visible terminal window with the given caption, as another program
 // of the same Wine prefix would: post_message.exe CAPTION MESSAGE WPARAM [LPARAM], numbers in
 // decimal or 0x hexadecimal. Exit status 0 when the window was found and the message posted.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include <cstdlib>
