@@ -31,8 +31,16 @@ public:
     bool initialize(int argc, const char* const* argv);
     // Runs the message loop until WM_QUIT.
     void run();
+    // Whether msg is a key press for a terminal window, which translates it itself: the loop then
+    // leaves out TranslateMessage (no WM_CHAR is queued). The input method's VK_PROCESSKEY is not.
+    bool translatesOwnKey(const MSG& msg) const;
     // Destroys every session and ends OLE.
     void shutdown();
+    // Where the process has no standard error, the messages of start-up (invalid arguments, a
+    // skin that did not load) in one message box titled "vorn"; nothing when there were none.
+    void showStartupMessages();
+    // The process's exit status: 2 after an invalid argument, else 0.
+    int exitStatus() const { return exitStatus_; }
 
     // The root window's procedure.
     LRESULT windowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -67,6 +75,7 @@ public:
     bool hasTty(const void* tty) const;
 
     HWND rootWindow = nullptr;
+    int exitStatus_ = 0;
     std::vector<Tty*> ttys;
     std::vector<WinBase*> windows;
     ColourSet colourSet;

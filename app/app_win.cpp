@@ -5,6 +5,7 @@
 #include "app/envnames.h"
 #include "frame/about.h"
 #include "platform/environment.h"
+#include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "session/tty.h"
@@ -29,8 +30,10 @@ App::~App()
 bool App::initialize(int argc, const char* const* argv)
 {
     oleStarted_ = SUCCEEDED(OleInitialize(nullptr));
-    if (!options.fillOptions(argc, argv))
+    if (!options.fillOptions(argc, argv)) {
+        exitStatus_ = options.failureStatus;
         return false;
+    }
 
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
@@ -75,6 +78,20 @@ bool App::initialize(int argc, const char* const* argv)
     if (!home.empty())
         changeDirectory(home);
     return true;
+}
+
+void App::showStartupMessages()
+{
+    const std::string text = takeKeptMessages();
+    if (text.empty())
+        return;
+    std::u16string wide;
+    const int n = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    if (n <= 0)
+        return;
+    wide.resize(static_cast<size_t>(n));
+    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), reinterpret_cast<WCHAR*>(&wide[0]), n);
+    MessageBoxW(nullptr, reinterpret_cast<const WCHAR*>(wide.c_str()), L"vorn", MB_OK | MB_ICONERROR);
 }
 
 void App::setShellEnvironment()
@@ -160,13 +177,30 @@ void App::setTitleOption(Tty* tty)
     tty->title = title;
 }
 
+bool App::translatesOwnKey(const MSG& msg) const
+{
+    if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN)
+        return false;
+    // The input method's key must go through TranslateMessage, which hands it to the input method.
+    if (msg.wParam == VK_PROCESSKEY)
+        return false;
+    for (const WinBase* window : windows)
+        if (window->hwnd == msg.hwnd)
+            return true;
+    return false;
+}
+
 void App::run()
 {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (routeDialogMessage(msg))
             continue;
-        TranslateMessage(&msg);
+        // A terminal window translates its keys itself (onKeyDown) and never reads WM_CHAR: the
+        // character message TranslateMessage would queue for such a key is only a detour through
+        // the queue before the echo can be painted.
+        if (!translatesOwnKey(msg))
+            TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
 }
@@ -246,11 +280,9 @@ LRESULT App::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
         case kMsgRedraw:
             redrawSession(tty, window);
             break;
-        case kMsgTitle: {
-            const std::u16string title = composeTitle(tty);
-            SetWindowTextW(window->hwnd, reinterpret_cast<const WCHAR*>(title.c_str()));
+        case kMsgTitle:
+            window->showCaption(composeTitle(tty));
             break;
-        }
         case kMsgFontRequest:
             window->changeFont(static_cast<uint32_t>(wParam), false);
             break;

@@ -1,4 +1,5 @@
-// The program's entry: one App per process; the exit status is always 0.
+// The program's entry: one App per process. The exit status is 2 after an invalid argument,
+// else 0.
 
 #include <new>
 
@@ -9,9 +10,12 @@ int main(int argc, char** argv)
     vorn::App* app = new (std::nothrow) vorn::App();
     if (!app)
         return 0;
-    if (app->initialize(argc, argv))
+    const bool started = app->initialize(argc, argv);
+    app->showStartupMessages();
+    if (started)
         app->run();
     app->shutdown();
+    const int status = app->exitStatus();
     delete app;
-    return 0;
+    return status;
 }

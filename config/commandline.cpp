@@ -1,6 +1,7 @@
 // The command line and the usage listing.
 #include "config/locale.h"
 #include "config/options.h"
+#include "platform/messages.h"
 #include "config/text.h"
 
 #include <cstdio>
@@ -59,12 +60,14 @@ bool Options::parseCommandLine(int argc, const char* const* argv)
             if (matchesName(row, rowName)) {
                 std::string shown(rowName);
                 if (i + 1 >= argc) {
-                    std::fprintf(stderr, "too few argument... %s\n", shown.c_str());
+                    reportMessage("too few argument... %s\n", shown.c_str());
+                    failureStatus = 2;
                     return false;
                 }
                 ++i;
                 if (!row.parser(argv[i], row.target)) {
-                    std::fprintf(stderr, "invalid argument... %s '%s'\n", shown.c_str(), argv[i]);
+                    reportMessage("invalid argument... %s '%s'\n", shown.c_str(), argv[i]);
+                    failureStatus = 2;
                     return false;
                 }
                 matched = true;
@@ -82,9 +85,11 @@ bool Options::parseCommandLine(int argc, const char* const* argv)
             printOptions(equalsIgnoreCase(arg, "--help"));
             std::fputs("\n", stdout);
             std::fflush(stdout);
+            failureStatus = 0;
             return false;
         }
-        std::fprintf(stderr, "invalid argument... %s\n", argv[i]);
+        reportMessage("invalid argument... %s\n", argv[i]);
+        failureStatus = 2;
         return false;
     }
     return true;

@@ -33,6 +33,9 @@ struct Options {
     bool parseCommandLine(int argc, const char* const* argv);
     // The rows with a short name, or every row when full.
     void printOptions(bool full);
+    // The exit status after fillOptions or parseCommandLine returned false: 2 when an argument
+    // was invalid or its value missing, 0 after a help request.
+    int failureStatus = 0;
     // multichar_encoding and cjkWidth as the locale (LC_ALL, LC_CTYPE or LANG) gives them; the
     // first step of fillOptions.
     void applyLocaleDefaults(const std::string& locale);

@@ -1,5 +1,6 @@
 // Lines of an X-resource style file: CLASS*key: value, "!" for comments.
 #include "config/options.h"
+#include "platform/messages.h"
 #include "config/text.h"
 
 #include <cstdio>
@@ -48,7 +49,7 @@ void applyLine(const std::vector<OptionEntry>& table, std::string_view line, con
     std::string value(trim(line.substr(colon + 1)));
     const OptionEntry* row = findOption(table, key);
     if (row && !row->parser(value, row->target))
-        std::fprintf(stderr, "invalid argument... %s '%s'\n", key.c_str(), value.c_str());
+        reportMessage("invalid argument... %s '%s'\n", key.c_str(), value.c_str());
 }
 
 } // namespace

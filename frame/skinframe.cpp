@@ -37,7 +37,7 @@ GridGeometry skinGrid(const SkinFrame& frame, const GridGeometry& grid)
 // negative (a window smaller than the skin's fixed pieces) draw nothing; what sticks out at the
 // right or bottom is cut off by drawPart.
 void put(FrameBuffer& fb, const SkinFrame& frame, PartId id, PartState state, std::int64_t x, std::int64_t y,
-         std::int64_t w, std::int64_t h, bool behind = false)
+         std::int64_t w, std::int64_t h, bool behind = false, RowClip clip = RowClip())
 {
     if (!frame.skin || w <= 0 || h <= 0)
         return;
@@ -48,7 +48,7 @@ void put(FrameBuffer& fb, const SkinFrame& frame, PartId id, PartState state, st
     rect.y = saturateInt32(y);
     rect.w = static_cast<std::uint32_t>(std::min<std::int64_t>(w, UINT32_MAX));
     rect.h = static_cast<std::uint32_t>(std::min<std::int64_t>(h, UINT32_MAX));
-    drawPart(fb, rect, (*frame.skin)[id], state, behind);
+    drawPart(fb, rect, (*frame.skin)[id], state, behind, clip);
 }
 
 // One vertical border: its top piece, the middle, its bottom piece, between caption and bottom
@@ -520,11 +520,11 @@ void fillArea(FrameBuffer& fb, const AreaRect& area, std::uint32_t pixel)
     }
 }
 
-void composeBehind(FrameBuffer& fb, const AreaRect& area, const Skin& skin, PartId id, PartState state)
+void composeBehind(FrameBuffer& fb, const AreaRect& area, const Skin& skin, PartId id, PartState state, RowClip clip)
 {
     SkinFrame frame;
     frame.skin = &skin;
-    put(fb, frame, id, state, area.x, area.y, area.width, area.height, true);
+    put(fb, frame, id, state, area.x, area.y, area.width, area.height, true, clip);
 }
 
 } // namespace vorn

@@ -209,7 +209,9 @@ std::uint32_t opaquePixel(std::uint32_t colorref);
 // Fills the part of area that lies in the buffer with pixel.
 void fillArea(FrameBuffer& fb, const AreaRect& area, std::uint32_t pixel);
 // Lays part id over area in behind mode: pixels GDI drew since the area was filled (their alpha
-// is 0) stay and become opaque; every other pixel shows the part.
-void composeBehind(FrameBuffer& fb, const AreaRect& area, const Skin& skin, PartId id, PartState state);
+// is 0) stay and become opaque; every other pixel shows the part. Only the rows of clip are
+// written; they come out as in the composition of the whole area.
+void composeBehind(FrameBuffer& fb, const AreaRect& area, const Skin& skin, PartId id, PartState state,
+                   RowClip clip = RowClip());
 
 } // namespace vorn

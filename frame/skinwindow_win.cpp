@@ -1,6 +1,8 @@
 #include "frame/skinwindow.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "config/options.h"
 #include "gdi/fontset.h"
@@ -168,6 +170,8 @@ DWORD SkinWindow::windowStyle() { return kSkinStyle; }
 
 DWORD SkinWindow::windowExStyle() { return WinBase::windowExStyle() | WS_EX_LAYERED; }
 
+FrameKind SkinWindow::frameKind() const { return FrameKind::skinned; }
+
 void SkinWindow::cellsToWindowSize(int& widthOrColumns, int& heightOrRows)
 {
     skinCellsToWindowSize(frameState(), grid(), widthOrColumns, heightOrRows);
@@ -219,8 +223,28 @@ void SkinWindow::refresh()
     }
     if (fresh || changed)
         drawScrollBar();
-    drawTerminal();
-    present();
+    // What changed since the last composition: the Screen's damage record and the cursor cells,
+    // or everything when the view itself changed.
+    std::vector<RECT> rects;
+    SCROLLINFO unused;
+    if (fresh || !tty || takeRedraw(rects, unused)) {
+        drawTerminal();
+        present();
+        return;
+    }
+    RECT dirty = {0, 0, 0, 0};
+    if (!rects.empty()) {
+        RECT rows = rects[0];
+        for (const RECT& r : rects)
+            UnionRect(&rows, &rows, &r);
+        drawTerminalRows(rows.top, rows.bottom, dirty);
+    }
+    if (changed && !scrollHide) {
+        const RECT barRect = {bar.left, bar.top, bar.right, bar.bottom};
+        UnionRect(&dirty, &dirty, &barRect);
+    }
+    if (!IsRectEmpty(&dirty))
+        presentArea(&dirty);
 }
 
 void SkinWindow::onCreate(const CREATESTRUCTW* cs)
@@ -524,16 +548,38 @@ void SkinWindow::drawScrollBar()
 
 void SkinWindow::drawTerminal()
 {
+    RECT drawn;
+    drawTerminalRows(INT32_MIN, INT32_MAX, drawn);
+    // What the terminal area now shows whole: refresh compares against it to find what it can
+    // limit to the changed rows.
+    if (tty) {
+        LockGuard guard(tty->lock);
+        painted_ = currentView();
+    } else {
+        painted_ = currentView();
+    }
+}
+
+void SkinWindow::drawTerminalRows(int32_t top, int32_t bottom, RECT& drawn)
+{
+    SetRectEmpty(&drawn);
     if (!framePixels)
         return;
     const AreaRect area = terminalArea(frameState());
+    // The band of the terminal area between top and bottom, the area's whole width.
+    const int64_t y0 = std::max<int64_t>({top, area.y, 0});
+    const int64_t y1 = std::min<int64_t>({bottom, int64_t(area.y) + area.height, int64_t(frameHeight)});
+    if (y0 >= y1 || area.width <= 0)
+        return;
+    const AreaRect band = {area.x, static_cast<int32_t>(y0), area.width, static_cast<int32_t>(y1 - y0)};
     FrameBuffer fb = frameBuffer();
-    fillArea(fb, area, opaquePixel(app->settings().background));
-    if (tty && fontSet && area.width > 0 && area.height > 0) {
+    fillArea(fb, band, opaquePixel(app->settings().background));
+    if (tty && fontSet && area.height > 0) {
         HDC dc = CreateCompatibleDC(nullptr);
         HGDIOBJ oldBitmap = SelectObject(dc, frameBitmap);
-        // The text area's own origin and clip are drawTextArea's; the viewport puts it at the
-        // terminal area.
+        // The band's clip, in the buffer's own coordinates; inside it the text area's origin and
+        // clip are drawTextArea's, and the viewport puts that at the terminal area.
+        IntersectClipRect(dc, band.x, band.y, band.x + band.width, band.y + band.height);
         SetViewportOrgEx(dc, area.x, area.y, nullptr);
         drawTextArea(dc, area.width, area.height);
         SetViewportOrgEx(dc, 0, 0, nullptr);
@@ -543,10 +589,16 @@ void SkinWindow::drawTerminal()
     }
     // The renderer leaves default-background cells alone and writes alpha 0 where it draws
     // (glyphs, coloured cells, the cursor): those stay opaque, the rest shows the skin.
-    composeBehind(fb, area, *skin, PartId::Background, partState(look(), HitRegion::None));
+    RowClip clip;
+    clip.top = static_cast<uint32_t>(y0);
+    clip.bottom = static_cast<uint32_t>(y1);
+    composeBehind(fb, area, *skin, PartId::Background, partState(look(), HitRegion::None), clip);
+    drawn = {band.x, band.y, band.x + band.width, band.y + band.height};
 }
 
-void SkinWindow::present()
+void SkinWindow::present() { presentArea(nullptr); }
+
+void SkinWindow::presentArea(const RECT* dirty)
 {
     if (!frameBitmap || IsIconic(hwnd))
         return;
@@ -558,7 +610,23 @@ void SkinWindow::present()
     SIZE size = {static_cast<LONG>(frameWidth), static_cast<LONG>(frameHeight)};
     POINT source = {0, 0};
     BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    UpdateLayeredWindow(hwnd, nullptr, &destination, &size, dc, &source, 0, &blend, ULW_ALPHA);
+    bool done = false;
+    if (dirty && !wholePresentOnly_) {
+        // Only the changed rectangle is blended and handed on; position and size stay. A system
+        // that refuses a dirty rectangle is given the whole window from then on.
+        UPDATELAYEREDWINDOWINFO info = {};
+        info.cbSize = sizeof info;
+        info.hdcSrc = dc;
+        info.pptSrc = &source;
+        info.pblend = &blend;
+        info.dwFlags = ULW_ALPHA;
+        info.prcDirty = dirty;
+        done = UpdateLayeredWindowIndirect(hwnd, &info) != FALSE;
+        if (!done)
+            wholePresentOnly_ = true;
+    }
+    if (!done)
+        UpdateLayeredWindow(hwnd, nullptr, &destination, &size, dc, &source, 0, &blend, ULW_ALPHA);
     SelectObject(dc, old);
     DeleteDC(dc);
 }

@@ -3,6 +3,7 @@
 // through an off-screen bitmap and can lay the background bitmap under the text.
 
 #include <cstdint>
+#include <vector>
 
 #include "window/winbase.h"
 
@@ -17,9 +18,15 @@ public:
     // first marks the first window of the program. Null when the window could not be made.
     static Window* create(WindowHost* owner, Tty* shown, uint32_t fontIndex, int x, int y, bool first);
 
+    void refresh() override;
     void onPaint() override;
 
 private:
+    // A small change is drawn at once into the window's own device context; false when the
+    // window cannot be drawn into now (the caller then invalidates).
+    bool paintNow(const RECT& area);
+    // Draws area of the client (background, then text) into the off-screen bitmap and copies it to dc.
+    void paintArea(HDC dc, const RECT& area);
     // The off-screen bitmap, kept from one paint to the next while the client area keeps its size
     // (making one costs more than drawing a changed row).
     HDC surface_ = nullptr;

@@ -9,15 +9,19 @@ namespace vorn {
 
 namespace {
 
+// A change of at most this many rows is drawn at once rather than through WM_PAINT, which waits
+// until the queue is empty and costs the system an update region and a paint cycle.
+constexpr int kDirectPaintRows = 4;
+
 // fill: the session's default background (its foreground under reverse video).
-void paintBackground(HDC dc, const PAINTSTRUCT& paint, int width, int height, const WindowHost& app, Colour fillColour)
+void paintBackground(HDC dc, const RECT& area, int width, int height, const WindowHost& app, Colour fillColour)
 {
     const BackgroundImage& image = app.background();
     const BackgroundFill fill = backgroundFill(image.bitmap != nullptr, image.width, image.height);
     if (fill != BackgroundFill::tiles) {
         HBRUSH brush =
             fill == BackgroundFill::pattern ? CreatePatternBrush(image.bitmap) : CreateSolidBrush(fillColour);
-        FillRect(dc, &paint.rcPaint, brush);
+        FillRect(dc, &area, brush);
         DeleteObject(brush);
         return;
     }
@@ -72,22 +76,57 @@ Window* Window::create(WindowHost* owner, Tty* shown, uint32_t fontIndex, int x,
     return createFrame<Window>(owner, shown, fontIndex, x, y, first);
 }
 
+void Window::refresh()
+{
+    if (!tty)
+        return;
+    std::vector<RECT> rects;
+    SCROLLINFO info;
+    if (takeRedraw(rects, info)) {
+        InvalidateRect(hwnd, nullptr, FALSE);
+    } else if (!rects.empty()) {
+        RECT area = rects[0];
+        for (const RECT& r : rects)
+            UnionRect(&area, &area, &r);
+        const int rowPixels = static_cast<int>(rowHeight(grid()));
+        if (area.bottom - area.top > kDirectPaintRows * rowPixels || !paintNow(area))
+            invalidateRects(rects);
+    }
+    showScrollInfo(info);
+}
+
 void Window::onPaint()
 {
     preparePaint();
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(hwnd, &paint);
+    paintArea(dc, paint.rcPaint);
+    EndPaint(hwnd, &paint);
+}
+
+bool Window::paintNow(const RECT& area)
+{
+    if (IsIconic(hwnd))
+        return false;
+    HDC dc = GetDC(hwnd);
+    if (!dc)
+        return false;
+    paintArea(dc, area);
+    ReleaseDC(hwnd, dc);
+    return true;
+}
+
+void Window::paintArea(HDC dc, const RECT& area)
+{
     RECT client;
     GetClientRect(hwnd, &client);
     const int width = client.right - client.left;
     const int height = client.bottom - client.top;
 
     HDC surface = surfaceFor(dc, width, height);
-    if (!surface) {
-        EndPaint(hwnd, &paint);
+    if (!surface)
         return;
-    }
-    // Only the invalid area is drawn and copied; the rest of the bitmap still holds the last paint.
+    // Only the area is drawn and copied; the rest of the bitmap still holds the last paint.
     SelectClipRgn(surface, nullptr);
 
     Colour fillColour = app->colours().background;
@@ -95,16 +134,14 @@ void Window::onPaint()
         LockGuard guard(tty->lock);
         fillColour = (tty->modes & MODE_REVERSE_VIDEO) ? tty->colours.foreground : tty->colours.background;
     }
-    paintBackground(surface, paint, width, height, *app, fillColour);
+    paintBackground(surface, area, width, height, *app, fillColour);
 
-    IntersectClipRect(surface, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right, paint.rcPaint.bottom);
+    IntersectClipRect(surface, area.left, area.top, area.right, area.bottom);
     drawTextArea(surface, width, height);
     SelectClipRgn(surface, nullptr);
 
-    const RECT& area = paint.rcPaint;
     BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, surface, area.left, area.top,
            SRCCOPY);
-    EndPaint(hwnd, &paint);
 }
 
 } // namespace vorn

@@ -96,10 +96,19 @@ bool completePart(SkinPart& part);
 // Frees the part's pixels and zeroes all its fields.
 void releasePart(SkinPart& part);
 
+// The rows [top, bottom) of a frame buffer that a drawing may write.
+struct RowClip {
+    std::uint32_t top = 0;
+    std::uint32_t bottom = UINT32_MAX;
+};
+
 // Draws one state of part into rect of the frame buffer, stretched or tiled. In copy mode the
 // part's pixels replace the buffer's; in behind mode (behind true) pixels whose alpha is 0 (those
 // GDI drew into) become opaque and keep their colour, and all others take the part's pixel.
-// Nothing is written outside the frame buffer.
-void drawPart(FrameBuffer& frameBuffer, DrawRect& rect, const SkinPart& part, PartState state, bool behind);
+// Nothing is written outside the frame buffer or outside the rows of clip; the part keeps its fit
+// to the whole rectangle, so a drawing limited to some rows gives those rows exactly as the
+// drawing of the whole rectangle does.
+void drawPart(FrameBuffer& frameBuffer, DrawRect& rect, const SkinPart& part, PartState state, bool behind,
+              RowClip clip = RowClip());
 
 } // namespace vorn

@@ -39,7 +39,8 @@ void buildMap(std::vector<std::size_t>& map, std::uint32_t count, std::uint32_t 
 
 } // namespace
 
-void drawPart(FrameBuffer& frameBuffer, DrawRect& rect, const SkinPart& part, PartState state, bool behind)
+void drawPart(FrameBuffer& frameBuffer, DrawRect& rect, const SkinPart& part, PartState state, bool behind,
+              RowClip clip)
 {
     if (!fitStart(rect.x, rect.w) || !fitStart(rect.y, rect.h))
         return;
@@ -68,9 +69,15 @@ void drawPart(FrameBuffer& frameBuffer, DrawRect& rect, const SkinPart& part, Pa
     buildMap(rowMap, rows, rect.h, part.height, image.tileMode & RepeatY,
              static_cast<std::size_t>(part.width) * kPixelBytes);
 
+    // The rows of the rectangle that lie in the clip.
+    const std::uint32_t first = clip.top > y ? clip.top - y : 0;
+    const std::uint32_t end = clip.bottom > y ? std::min(rows, clip.bottom - y) : 0;
+    if (first >= end)
+        return;
+
     const std::size_t stride = static_cast<std::size_t>(frameBuffer.width) * kPixelBytes;
-    std::uint8_t* line = frameBuffer.pixels + y * stride + static_cast<std::size_t>(x) * kPixelBytes;
-    for (std::uint32_t j = 0; j < rows; ++j, line += stride) {
+    std::uint8_t* line = frameBuffer.pixels + (y + first) * stride + static_cast<std::size_t>(x) * kPixelBytes;
+    for (std::uint32_t j = first; j < end; ++j, line += stride) {
         const std::uint8_t* src = image.pixels.data() + rowMap[j];
         std::uint8_t* d = line;
         if (behind) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "skin/image.h"
+#include "platform/messages.h"
 
 namespace vorn {
 
@@ -15,7 +16,7 @@ bool failRead(std::FILE* file, const char* format, const char* path, std::vector
         std::fclose(file);
     std::vector<std::uint8_t>().swap(buffer);
     length = 0;
-    std::fprintf(stderr, format, path);
+    reportMessage(format, path);
     return false;
 }
 

@@ -18,6 +18,7 @@
 #include <new>
 
 #include "skin/image.h"
+#include "platform/messages.h"
 
 namespace vorn {
 
@@ -145,7 +146,7 @@ bool decodePng(SkinImage& image, const std::uint8_t* data, std::size_t size)
         }
     }
     if (failure) {
-        std::fprintf(stderr, "%s", failure);
+        reportMessage("%s", failure);
         releaseImage(image);
     }
     std::free(d.rows);

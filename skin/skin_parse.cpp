@@ -5,6 +5,8 @@
 #include <cstring>
 #include <new>
 
+#include "platform/messages.h"
+#include "skin/printable.h"
 #include "skin/skin.h"
 
 namespace vorn {
@@ -44,9 +46,10 @@ std::int32_t addClamped(std::int32_t a, std::int32_t b)
     return static_cast<std::int32_t>(v);
 }
 
+// The statement is the file's text: it is shown escaped and cut, never as raw bytes.
 bool fail(const char* format, const std::string& statement)
 {
-    std::fprintf(stderr, format, statement.c_str());
+    reportMessage(format, printableText(statement).c_str());
     return false;
 }
 
@@ -197,7 +200,7 @@ try {
     }
     return true;
 } catch (const std::bad_alloc&) {
-    std::fprintf(stderr, "ERROR: out of memory\n");
+    reportMessage("ERROR: out of memory\n");
     return false;
 }
 

@@ -131,14 +131,13 @@ void WinBase::invalidateRects(const std::vector<RECT>& rects)
     DeleteObject(region);
 }
 
-void WinBase::refresh()
+bool WinBase::takeRedraw(std::vector<RECT>& rects, SCROLLINFO& info)
 {
-    if (!tty)
-        return;
+    rects.clear();
     std::vector<uint8_t> rows;
     bool whole;
     int cursorColumn, cursorRow;
-    SCROLLINFO info = {};
+    info = {};
     info.cbSize = sizeof info;
     info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
     {
@@ -153,31 +152,32 @@ void WinBase::refresh()
         info.nPage = bar.page;
         info.nPos = bar.pos;
     }
-    if (whole) {
-        InvalidateRect(hwnd, nullptr, FALSE);
-    } else {
-        // The changed rows and both cursor cells (a double-width cursor covers the cell on either
-        // side of its column), invalidated in one call: each call is a round trip to the server.
-        std::vector<RECT> rects;
-        RECT rect;
-        for (size_t y = 0; y < rows.size();) {
-            if (!rows[y]) {
-                ++y;
-                continue;
-            }
-            size_t end = y;
-            while (end < rows.size() && rows[end])
-                ++end;
-            if (cellsRect(0, static_cast<int>(y), -1, static_cast<int>(end - y), rect))
-                rects.push_back(rect);
-            y = end;
+    if (whole)
+        return true;
+    // The changed rows and both cursor cells (a double-width cursor covers the cell on either side
+    // of its column).
+    RECT rect;
+    for (size_t y = 0; y < rows.size();) {
+        if (!rows[y]) {
+            ++y;
+            continue;
         }
-        if (cellsRect(paintedCursorColumn_ - 1, paintedCursorRow_, 3, 1, rect))
+        size_t end = y;
+        while (end < rows.size() && rows[end])
+            ++end;
+        if (cellsRect(0, static_cast<int>(y), -1, static_cast<int>(end - y), rect))
             rects.push_back(rect);
-        if (cellsRect(cursorColumn - 1, cursorRow, 3, 1, rect))
-            rects.push_back(rect);
-        invalidateRects(rects);
+        y = end;
     }
+    if (cellsRect(paintedCursorColumn_ - 1, paintedCursorRow_, 3, 1, rect))
+        rects.push_back(rect);
+    if (cellsRect(cursorColumn - 1, cursorRow, 3, 1, rect))
+        rects.push_back(rect);
+    return false;
+}
+
+void WinBase::showScrollInfo(const SCROLLINFO& info)
+{
     if (scrollHide)
         return;
     // Setting the scroll bar repaints it even when nothing changed.
@@ -187,7 +187,21 @@ void WinBase::refresh()
     if (GetScrollInfo(hwnd, SB_VERT, &shown) && shown.nMin == info.nMin && shown.nMax == info.nMax
         && shown.nPage == info.nPage && shown.nPos == info.nPos)
         return;
-    SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
+    SCROLLINFO set = info;
+    SetScrollInfo(hwnd, SB_VERT, &set, TRUE);
+}
+
+void WinBase::refresh()
+{
+    if (!tty)
+        return;
+    std::vector<RECT> rects;
+    SCROLLINFO info;
+    if (takeRedraw(rects, info))
+        InvalidateRect(hwnd, nullptr, FALSE);
+    else
+        invalidateRects(rects); // in one call: each call is a round trip to the server
+    showScrollInfo(info);
 }
 
 void WinBase::onVScroll(int code, int amount, bool)

@@ -282,6 +282,10 @@ class Soak:
         else:
             xdo("key", "F9")
         time.sleep(0.5)
+        # The first Escape closes the menu; after the system's keyboard menu (the standard frame)
+        # the second leaves its menu mode, in which typed letters would choose items.
+        xdo("key", "Escape")
+        time.sleep(0.2)
         xdo("key", "Escape")
         time.sleep(0.2)
         if self.open_menu():

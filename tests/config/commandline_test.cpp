@@ -154,7 +154,25 @@ TEST(CommandLineTest, ErrorsAreReported)
         EXPECT_FALSE(r.result) << c.message;
         EXPECT_EQ(r.err, c.message);
         EXPECT_EQ(r.out, "");
+        EXPECT_EQ(o.failureStatus, 2) << c.message; // the process ends with status 2
     }
+}
+
+// A help request ends the process too, but as asked: status 0, even after an earlier error of
+// another Options record.
+TEST(CommandLineTest, HelpEndsWithStatusZero)
+{
+    for (const char* help : {"-help", "--help", "-HELP"}) {
+        Options o;
+        o.failureStatus = 2;
+        test::Output r = test::parse(o, {"-fs", "20", help});
+        EXPECT_FALSE(r.result) << help;
+        EXPECT_EQ(o.failureStatus, 0) << help;
+        EXPECT_NE(r.out.find("usage: vorn [options] [-e command args]"), std::string::npos);
+    }
+    Options fine;
+    EXPECT_TRUE(test::parse(fine, {"-fs", "20", "-e", "ls"}).result);
+    EXPECT_EQ(fine.failureStatus, 0);
 }
 
 TEST(CommandLineTest, AnErrorLeavesEarlierArgumentsApplied)

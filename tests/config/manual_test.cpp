@@ -68,9 +68,10 @@ TEST(Manual, EveryOptionHasAnEntryInTheManualAndTheManualPage)
         const std::string name = e.key ? e.key : e.shortName;
         EXPECT_TRUE(manualHas(manual, name)) << name << " has no row in docs/manual.md";
         EXPECT_TRUE(manPageHas(page, name)) << name << " has no entry in docs/vorn.1";
-        if (e.key && e.shortName)
+        if (e.key && e.shortName) {
             EXPECT_TRUE(mentions(manual, std::string("-") + e.shortName))
                 << "the command-line form -" << e.shortName << " of " << e.key << " is not in the manual";
+        }
     }
     EXPECT_GE(rows, 89u);
 }

@@ -169,6 +169,49 @@ TEST(DrawPart, BehindModeKeepsWhatGdiDrew)
     EXPECT_EQ(Bytes(frame.at(2, 0), frame.at(2, 0) + 4), (Bytes{2, 0, 9, 180}));
 }
 
+struct ClipCase {
+    std::uint8_t mode;
+    std::int32_t y;    // the rectangle's top, negative to stick out above
+    std::uint32_t top; // the clip's rows
+    std::uint32_t bottom;
+};
+
+class RowClipped : public testing::TestWithParam<ClipCase> {};
+
+// The rows of a clipped drawing are those of the whole drawing, in behind mode too; no other row
+// is written.
+TEST_P(RowClipped, RowsAsInTheWholeDrawing)
+{
+    const ClipCase c = GetParam();
+    SkinPart part = coordinatePart(3, 4, c.mode);
+    for (bool behind : {false, true}) {
+        Frame whole(5, 9), clipped(5, 9);
+        for (Frame* f : {&whole, &clipped})
+            f->at(2, 4)[3] = 0; // a pixel GDI drew
+        DrawRect a{0, c.y, 5, 11}, b = a;
+        drawPart(whole.fb, a, part, Active, behind);
+        drawPart(clipped.fb, b, part, Active, behind, RowClip{c.top, c.bottom});
+        for (std::uint32_t y = 0; y < 9; ++y) {
+            const bool inside = y >= c.top && y < c.bottom;
+            for (std::uint32_t x = 0; x < 5; ++x) {
+                const Bytes expected = inside ? Bytes(whole.at(x, y), whole.at(x, y) + 4)
+                                              : Bytes{1, 2, 3, std::uint8_t(x == 2 && y == 4 ? 0 : 255)};
+                EXPECT_EQ(Bytes(clipped.at(x, y), clipped.at(x, y) + 4), expected)
+                    << "pixel " << x << "," << y << (behind ? " behind" : " copy");
+            }
+        }
+        EXPECT_TRUE(clipped.guardIntact());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawPart, RowClipped,
+                         testing::Values(ClipCase{0, 0, 3, 5},                  // stretched, a band inside
+                                         ClipCase{RepeatY, 0, 2, 7},            // tiled rows
+                                         ClipCase{RepeatX | RepeatY, -3, 0, 2}, // above the top, refitted
+                                         ClipCase{0, 0, 7, 100},                // to beyond the buffer
+                                         ClipCase{0, 0, 4, 4},                  // empty
+                                         ClipCase{0, 0, 20, 30}));              // wholly below
+
 TEST(DrawPart, RightAndBottomOverhangAreCutOff)
 {
     SkinPart part = coordinatePart(4, 4, 0);

@@ -90,6 +90,21 @@ TEST_F(LoadSkin, ImagesResolveAgainstTheDefinitionsDirectory)
     EXPECT_TRUE(isSkinComplete(skin));
 }
 
+// A PNG named where the definition belongs (as -skinbmp suggests): one message line, of printable
+// text only, and the built-in skin.
+TEST_F(LoadSkin, AnImageGivenAsTheDefinitionGivesOnePrintableLine)
+{
+    dir.write("skin.png", solidPng(200));
+    EXPECT_TRUE(load((dir.path() + "/skin.png").c_str()));
+    EXPECT_TRUE(isBuiltin(skin));
+    ASSERT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << messages;
+    EXPECT_EQ(messages.rfind("ERROR: ", 0), 0u) << messages;
+    EXPECT_EQ(messages.back(), '\n');
+    for (size_t i = 0; i + 1 < messages.size(); ++i)
+        EXPECT_TRUE(messages[i] >= 0x20 && messages[i] < 0x7F) << i << ": " << messages;
+    EXPECT_NE(messages.find("\\x89PNG"), std::string::npos) << messages;
+}
+
 TEST_F(LoadSkin, PathWithoutSeparatorUsesTheCurrentDirectory)
 {
     dir.write("a.txt", fullDefinition("b.png"));

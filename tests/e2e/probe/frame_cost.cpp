@@ -1,5 +1,6 @@
 // Times one screen update of a terminal window under Wine, without a shell: an 80 x 24 page full
-// of text that scrolls by one line of output before each update. For the skinned frame it also
+// of text that scrolls by one line of output before each update, or that changes in one row (a
+// key's echo). For the skinned frame it also
 // times the two steps of an update apart, on an unchanged page: rendering the terminal area into
 // the frame buffer, and presenting the whole window with UpdateLayeredWindow. For the standard
 // frame an update is an invalidate and the paint it causes.
@@ -52,16 +53,27 @@ vorn::Tty* makeSession(vorn::App& app)
     return tty;
 }
 
+void feed(vorn::Tty* tty, const std::string& text)
+{
+    vorn::ByteQueue bytes;
+    bytes.append(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    vorn::LockGuard guard(tty->lock);
+    tty->feedBytes(bytes);
+}
+
 // One more line of output, as during a cat: the page scrolls by one row.
 void feedLine(vorn::Tty* tty, int n)
 {
     std::string text = "\r\n";
     for (int col = 0; col < 79; ++col)
         text += static_cast<char>('!' + (n + col) % 94);
-    vorn::ByteQueue bytes;
-    bytes.append(reinterpret_cast<const unsigned char*>(text.data()), text.size());
-    vorn::LockGuard guard(tty->lock);
-    tty->feedBytes(bytes);
+    feed(tty, text);
+}
+
+// One character written on the cursor's row, as the echo of a key: one row changes.
+void feedKey(vorn::Tty* tty, int n)
+{
+    feed(tty, std::string(1, static_cast<char>('a' + n % 26)) + (n % 60 == 59 ? "\r" : ""));
 }
 
 template <typename F>
@@ -100,9 +112,15 @@ int main()
         feedLine(tty, ++line);
         skinned->refresh();
     });
+    feed(tty, "\x1b[12;1H");
+    const double key = microsPerFrame([&] {
+        feedKey(tty, ++line);
+        skinned->refresh();
+    });
     std::printf("skinned render %.0f us\n", render);
     std::printf("skinned present %.0f us\n", present);
     std::printf("skinned update %.0f us (a line of output, render + present)\n", update);
+    std::printf("skinned one-row update %.0f us (a key's echo, render + present)\n", key);
     DestroyWindow(skinned->hwnd);
     pump();
 
@@ -116,7 +134,14 @@ int main()
         standard->refresh();
         UpdateWindow(standard->hwnd);
     });
+    feed(tty, "\x1b[12;1H");
+    const double standardKey = microsPerFrame([&] {
+        feedKey(tty, ++line);
+        standard->refresh();
+        UpdateWindow(standard->hwnd);
+    });
     std::printf("standard update %.0f us (a line of output, invalidate + paint)\n", paint);
+    std::printf("standard one-row update %.0f us (a key's echo)\n", standardKey);
     DestroyWindow(standard->hwnd);
     pump();
     return 0;
