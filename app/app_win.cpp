@@ -305,11 +305,9 @@ LRESULT App::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
         case kMsgRedraw:
             redrawSession(tty, window);
             break;
-        case kMsgTitle: {
-            const std::u16string title = composeTitle(tty);
-            SetWindowTextW(window->hwnd, reinterpret_cast<const WCHAR*>(title.c_str()));
+        case kMsgTitle:
+            window->showCaption(composeTitle(tty));
             break;
-        }
         case kMsgFontRequest:
             window->changeFont(static_cast<uint32_t>(wParam), false);
             break;

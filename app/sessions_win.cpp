@@ -84,7 +84,7 @@ void App::sessionEnded(Tty* tty)
         return;
     // The window must not reach the session while it is being destroyed.
     if (window)
-        window->tty = nullptr;
+        window->forgetTty();
     tty->destroyTty();
     delete tty;
     ttys.erase(ttys.begin() + static_cast<std::ptrdiff_t>(position));
@@ -127,8 +127,7 @@ std::u16string App::composeTitle(Tty* tty)
 void App::refreshTitles()
 {
     for (WinBase* window : windows) {
-        const std::u16string title = composeTitle(window->tty);
-        SetWindowTextW(window->hwnd, reinterpret_cast<const WCHAR*>(title.c_str()));
+        window->showCaption(composeTitle(window->tty));
     }
 }
 

@@ -25,7 +25,8 @@ wall() { # the wall time of one run, in seconds
 min() { if [ -z "$1" ] || [ "$2" -lt "$1" ]; then echo "$2"; else echo "$1"; fi; }
 
 printf '%-18s %10s %10s %9s %7s %9s\n' stream "vorn ms" "vterm ms" "vorn MB/s" ratio "peak KB"
-for name in ascii_lines coloured_ls fullscreen_redraw japanese_utf8 japanese_sjis direct_colour; do
+for name in ascii_lines coloured_ls fullscreen_redraw japanese_utf8 japanese_sjis direct_colour \
+  emoji_utf8 combining_marks japanese_ext_b; do
   file=$work/$name
   best_vorn="" best_vterm=""
   for _ in $(seq "$runs"); do

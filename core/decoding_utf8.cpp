@@ -35,6 +35,14 @@ size_t decodeUtf8Regular(const unsigned char* p, size_t n, Utf8Cursor& c)
             remembered = 0;
             continue;
         }
+        if ((p[i] & 0xE0) == 0xC0 && n - i >= 2 && isContinuation(p[i + 1])) {
+            // Two-byte characters: Latin, Greek, Cyrillic and the combining marks of Latin text.
+            *d++ = char16_t(((p[i] & 0x1Fu) << 6) | (p[i + 1] & 0x3Fu));
+            i += 2;
+            ++multiByte;
+            remembered = 0;
+            continue;
+        }
         if (fourByteChar(p + i, n - i) == 4) {
             putFourByteChar(p + i, d);
             d += 2;

@@ -1,6 +1,6 @@
 #pragma once
 // The UTF-8 decoder in resumable steps, for decodeBatch: it decodes the regular part of a batch
-// (ASCII and well-formed three- and four-byte characters) while it counts it for the choice of decoder, and
+// (ASCII and well-formed two-, three- and four-byte characters) while it counts it for the choice of decoder, and
 // goes on only once UTF-8 is chosen. Internal to the decoding files.
 
 #include <cstddef>
@@ -15,8 +15,8 @@ struct Utf8Cursor {
     char16_t remembered;
 };
 
-// Decodes from c while the bytes are ASCII or complete well-formed three- and four-byte
-// characters, and returns how many of those it read (byte order marks among them).
+// Decodes from c while the bytes are ASCII or complete well-formed two-, three- and
+// four-byte characters, and returns how many of those it read (byte order marks among them).
 size_t decodeUtf8Regular(const unsigned char* p, size_t n, Utf8Cursor& c);
 
 // decodeUtf8's work from c on, to the end of the batch or an incomplete sequence at its end.

@@ -303,7 +303,12 @@ private:
     std::vector<Line*> spare_;
     std::vector<uint8_t> damage_; // one flag per page row
     bool damageAll_ = true;
-    uint32_t clustersAdded_ = 0;  // since the last compaction
+    uint32_t clustersAdded_ = 0; // since the last compaction
+    // The last joins, by their cell value and mark: text dense with marks repeats the same few.
+    struct Join {
+        uint32_t ch = UINT32_MAX, cp = 0, joined = 0;
+    };
+    Join joins_[64];
     uint32_t internFailures_ = 0; // styles refused since the last compaction
 
 public:

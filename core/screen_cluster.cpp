@@ -37,22 +37,29 @@ void cellText(const Screen& screen, const Cell& cell, std::u16string& out)
 
 uint32_t Screen::withJoined(uint32_t ch, uint32_t cp)
 {
+    Join& join = joins_[(ch * 31u + cp) & 63u];
+    if (join.ch == ch && join.cp == cp)
+        return join.joined;
     char32_t cps[kMaxClusterLength];
     const size_t n = clusterOf(*this, Cell{ch, 0, 0, 0}, cps);
     if (n >= kMaxClusterLength)
         return ch;
     cps[n] = char32_t(cp);
+    const uint32_t before = clusters.size();
     uint32_t index = clusters.intern(cps, n + 1);
     if (index == kNoCluster && clustersAdded_ >= kMaxClusters / 4) {
         // Most clusters written are soon overwritten or scrolled away; a compaction at most once
-        // per quarter table of additions keeps its cost in proportion to the output.
-        // The cell that holds ch is renumbered with the rest; cps already holds its code points.
+        // per quarter table of additions keeps its cost in proportion to the output. The cell
+        // that holds ch is renumbered with the rest; cps already holds its code points.
         compactClusters();
         index = clusters.intern(cps, n + 1);
+        return index == kNoCluster ? ch : kClusterBase + index; // ch is stale now: not kept
     }
     if (index == kNoCluster)
         return ch;
-    ++clustersAdded_;
+    if (clusters.size() > before)
+        ++clustersAdded_;
+    join = Join{ch, cp, kClusterBase + index};
     return kClusterBase + index;
 }
 
@@ -88,6 +95,8 @@ void Screen::joinMark(uint32_t cp)
 void Screen::compactClusters()
 {
     clustersAdded_ = 0;
+    for (Join& join : joins_)
+        join = Join{};
     std::vector<uint8_t> live(clusters.size(), 0);
     for (const Line* line = lines.first; line; line = line->next)
         for (const Cell& cell : line->cells)

@@ -30,6 +30,7 @@ public:
     void refresh() override;
     DWORD windowStyle() override;
     DWORD windowExStyle() override;
+    FrameKind frameKind() const override;
     void cellsToWindowSize(int& widthOrColumns, int& heightOrRows) override;
     void windowSizeToCells(unsigned& width, unsigned& height) override;
     void cellToClient(int& x, int& y) override;
@@ -45,18 +46,18 @@ public:
     void onRButtonDown(int x, int y) override;
     void onRButtonUp(int x, int y) override;
 
-    // The operations this frame adds, in their order.
-    virtual void onTimer(UINT_PTR id);
-    virtual LRESULT onNcHitTest(LPARAM lParam);
-    virtual void setTitle(const WCHAR* text);
-    virtual void drawFrame();
-    virtual void drawCaption();
-    virtual void drawScrollBar();
-    virtual void drawTerminal();
-    virtual void present();
-    virtual void layoutScrollBar();
-    virtual HitRegion hitTest(int x, int y);
-    virtual HitRegion cachedHitTest(int x, int y);
+    // The operations this frame adds.
+    void onTimer(UINT_PTR id);
+    LRESULT onNcHitTest(LPARAM lParam);
+    void setTitle(const WCHAR* text);
+    void drawFrame();
+    void drawCaption();
+    void drawScrollBar();
+    void drawTerminal();
+    void present();
+    void layoutScrollBar();
+    HitRegion hitTest(int x, int y);
+    HitRegion cachedHitTest(int x, int y);
 
     const Skin* skin;
     HBITMAP frameBitmap = nullptr;

@@ -170,6 +170,8 @@ DWORD SkinWindow::windowStyle() { return kSkinStyle; }
 
 DWORD SkinWindow::windowExStyle() { return WinBase::windowExStyle() | WS_EX_LAYERED; }
 
+FrameKind SkinWindow::frameKind() const { return FrameKind::skinned; }
+
 void SkinWindow::cellsToWindowSize(int& widthOrColumns, int& heightOrRows)
 {
     skinCellsToWindowSize(frameState(), grid(), widthOrColumns, heightOrRows);

@@ -59,12 +59,12 @@ const WinBase::CommandRow WinBase::commandTable[] = {
     {kCmdNewShellWin,
      [](WinBase& w, uint16_t) {
          if (Tty* fresh = createTtyBeside(w.tty, *w.app))
-             w.app->createWindow(fresh, w.fontIndex, CW_USEDEFAULT, CW_USEDEFAULT, w.isSkinned(), false);
+             w.app->createWindow(fresh, w.fontIndex, CW_USEDEFAULT, CW_USEDEFAULT, w.frameKind() == FrameKind::skinned, false);
      }},
     {kCmdOpenWin,
      [](WinBase& w, uint16_t) {
          if (Tty* hidden = w.app->findHiddenTty(w.tty, false))
-             w.app->createWindow(hidden, w.fontIndex, CW_USEDEFAULT, CW_USEDEFAULT, w.isSkinned(), false);
+             w.app->createWindow(hidden, w.fontIndex, CW_USEDEFAULT, CW_USEDEFAULT, w.frameKind() == FrameKind::skinned, false);
      }},
     {kCmdCloseWin, [](WinBase& w, uint16_t) { PostMessageW(w.hwnd, WM_CLOSE, 0, 0); }},
     {kCmdInputSjis, [](WinBase& w, uint16_t id) { w.chooseInputEncoding(id); }},
@@ -173,7 +173,5 @@ void WinBase::toggleMode(uint32_t mode, bool redraw)
             refresh();
     }
 }
-
-bool WinBase::isSkinned() { return (windowExStyle() & WS_EX_LAYERED) != 0; }
 
 } // namespace vorn

@@ -85,7 +85,9 @@ UINT findMessage()
 
 bool routeDialogMessage(MSG& msg)
 {
-    for (HWND dialog : openDialogs())
+    // A copy: a dialog that closes while it handles the message leaves the list meanwhile.
+    const std::vector<HWND> dialogs = openDialogs();
+    for (HWND dialog : dialogs)
         if (IsWindow(dialog) && IsDialogMessageW(dialog, &msg))
             return true;
     return false;

@@ -26,7 +26,7 @@ void WinBase::onKeyDown(UINT virtualKey, LPARAM, bool system)
         LockGuard guard(tty->lock);
         bits = tty->sendKey(virtualKey, modifiers);
     }
-    tty->notify(bits);
+    notifyFromInput(bits);
 }
 
 void WinBase::onImeChar(WCHAR ch)
@@ -38,7 +38,7 @@ void WinBase::onImeChar(WCHAR ch)
         LockGuard guard(tty->lock);
         bits = tty->typeChar(static_cast<uint32_t>(ch));
     }
-    tty->notify(bits);
+    notifyFromInput(bits);
 }
 
 uint8_t WinBase::modifierState()
@@ -57,6 +57,16 @@ uint8_t WinBase::modifierState()
     if (keys[VK_CAPITAL] & 1)
         state |= kModifierCapsLock;
     return state;
+}
+
+// What typing changed: the window repaints itself for a view the key moved (scrolled to the
+// bottom); the rest (the shell's replies and requests) goes the session's way.
+void WinBase::notifyFromInput(uint8_t bits)
+{
+    if (bits & NOTIFY_REDRAW)
+        refresh();
+    if (const uint8_t rest = bits & static_cast<uint8_t>(~NOTIFY_REDRAW))
+        tty->notify(rest);
 }
 
 } // namespace vorn

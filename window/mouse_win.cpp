@@ -39,7 +39,7 @@ void WinBase::onLButtonDown(int x, int y)
         tty->currentScreen->selectStart(x, y);
         tty->currentScreen->selectExtend(x, y, static_cast<uint32_t>(clickCount));
     }
-    tty->notify(NOTIFY_REDRAW);
+    refresh();
 }
 
 void WinBase::onMouseMove(int x, int y)
@@ -54,7 +54,7 @@ void WinBase::onMouseMove(int x, int y)
         changed = tty->currentScreen->selectExtend(x, y, static_cast<uint32_t>(clickCount));
     }
     if (changed)
-        tty->notify(NOTIFY_REDRAW);
+        refresh();
 }
 
 void WinBase::onLButtonUp(int x, int y)
@@ -129,7 +129,7 @@ void WinBase::copyToCell(int column, int row)
         changed = tty->currentScreen->selectExtend(column, row, SELECT_CHAR);
     }
     if (changed)
-        tty->notify(NOTIFY_REDRAW);
+        refresh();
     copySelection();
 }
 

@@ -2,12 +2,13 @@
 // The terminal window class tree. One window class, "vornWindowClass", serves every terminal window
 // and the application's hidden root window; routeMessage finds the object bound to an HWND and
 // hands it the message through the virtual windowProc. Window kinds differ only by overriding the
-// virtual operations below, whose order is a contract shared by every subclass.
+// virtual operations below.
 
 #include <windows.h>
 
 #include <cstdint>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "core/render.h"
@@ -43,35 +44,30 @@ LRESULT CALLBACK routeMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 // it, and the message loop then neither translates nor dispatches it.
 bool routeDialogMessage(MSG& msg);
 
+// The two frames a terminal window is shown in.
+enum class FrameKind { standard, skinned };
+
 class WinBase : public WinClassBase {
 public:
     explicit WinBase(WindowHost* owner);
     ~WinBase() override;
 
-    // The virtual operations, in their fixed order.
+    // The operations a frame may replace, in their order.
     LRESULT windowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     virtual void refresh();
     virtual void pasteText(const WCHAR* text);
     virtual void dropFiles(HDROP drop, bool swapPathStyle);
     virtual DWORD windowStyle();
     virtual DWORD windowExStyle();
-    virtual void frameInsets(RECT* out, DWORD style, DWORD exStyle);
+    virtual FrameKind frameKind() const;
     virtual void cellsToWindowSize(int& widthOrColumns, int& heightOrRows);
     virtual void windowSizeToCells(unsigned& width, unsigned& height);
-    virtual void clientToCell(int& x, int& y);
     virtual void cellToClient(int& x, int& y);
-    virtual void copySelection();
-    virtual void pasteClipboard();
-    virtual void showPopupMenu(int column, int row, bool atMouse);
-    virtual void buildMenu(HMENU menu, int position);
-    virtual uint8_t modifierState();
     virtual void onCreate(const CREATESTRUCTW* createStruct);
     virtual void onNcDestroy();
-    virtual void onClose();
     virtual void onActivate(UINT state, BOOL minimized, HWND otherWindow);
     virtual void onWindowPosChanging(WINDOWPOS* position);
     virtual void onKeyDown(UINT virtualKey, LPARAM lParam, bool system);
-    virtual void onImeChar(WCHAR ch);
     virtual void onVScroll(int code, int amount, bool redraw);
     virtual void onMouseWheel(int notches);
     virtual void onMouseMove(int x, int y);
@@ -81,11 +77,22 @@ public:
     virtual void onMButtonUp(int x, int y);
     virtual void onRButtonDown(int x, int y);
     virtual void onRButtonUp(int x, int y);
-    virtual void updateImeFont();
-    virtual void onImeStartComposition();
     virtual void onImeNotify(WPARAM wParam, LPARAM lParam);
     virtual void onPaint();
     virtual bool onCommand(uint16_t id);
+
+    // Operations every frame shares.
+    void frameInsets(RECT* out, DWORD style, DWORD exStyle);
+    void clientToCell(int& x, int& y);
+    void copySelection();
+    void pasteClipboard();
+    void showPopupMenu(int column, int row, bool atMouse);
+    void buildMenu(HMENU menu, int position);
+    uint8_t modifierState();
+    void onClose();
+    void onImeChar(WCHAR ch);
+    void updateImeFont();
+    void onImeStartComposition();
 
     // Makes the Win32 window for tty (x, y: screen pixels or CW_USEDEFAULT). The first window of
     // the program places itself by the geometry option instead of x and y. False when tty is
@@ -104,6 +111,11 @@ public:
     }
     // Shows another session; null destroys the window.
     void attachTty(Tty* shown);
+    // Lets go of the shown session, which is being destroyed: nothing reaches it afterwards, until
+    // attachTty shows another.
+    void forgetTty() { tty = nullptr; }
+    // Puts text in the window's caption.
+    void showCaption(const std::u16string& text);
 
     // Requests of the shown session, forwarded by the root window.
     void changeFont(uint32_t index, bool keepOnScreen);
@@ -158,8 +170,6 @@ public:
 protected:
     // The cell grid as the geometry arithmetic sees it.
     GridGeometry grid() const;
-    // Whether this window has the skinned frame (only that kind is layered).
-    bool isSkinned();
     // Line spacing and internal border of the options for a font index.
     void takeFontOptions(uint32_t index);
     // The frame-metrics change of WM_SETTINGCHANGE: keep the cell grid under the new frame.
@@ -227,6 +237,9 @@ private:
     void chooseInputEncoding(uint16_t id);
     void chooseOutputEncoding(uint16_t id);
     void toggleMode(uint32_t mode, bool redraw);
+    // The notification bits of a key or character sent to the session: a moved view is repainted
+    // here, the rest is handed to the session's notify.
+    void notifyFromInput(uint8_t bits);
 };
 
 } // namespace vorn

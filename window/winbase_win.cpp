@@ -58,6 +58,13 @@ GridGeometry WinBase::grid() const
     return g;
 }
 
+FrameKind WinBase::frameKind() const { return FrameKind::standard; }
+
+void WinBase::showCaption(const std::u16string& text)
+{
+    SetWindowTextW(hwnd, reinterpret_cast<const WCHAR*>(text.c_str()));
+}
+
 LRESULT WinBase::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == findMessage() && message != 0) {

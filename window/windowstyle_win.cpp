@@ -17,7 +17,7 @@ bool WinBase::changeWindowStyle()
 {
     if (!tty)
         return false;
-    const bool skinned = isSkinned();
+    const bool skinned = frameKind() == FrameKind::skinned;
     const bool zoomed = IsZoomed(hwnd) != 0;
     const uint16_t zOrder = kZOrderCommand[zOrderMode <= 2 ? zOrderMode : 0];
     if (zoomed)

@@ -26,6 +26,7 @@ namespace {
 using vorn::ByteQueue;
 using vorn::Terminal;
 using vorn::bench::benchStream;
+using vorn::bench::kStreamCount;
 using vorn::bench::kStreamNames;
 
 constexpr size_t kBatch = 4096; // what one read of the pseudo-terminal brings at most
@@ -33,10 +34,13 @@ constexpr size_t kStreamSize = 4 << 20;
 
 const std::string& stream(int kind)
 {
-    static const std::string streams[] = {benchStream(0, kStreamSize), benchStream(1, kStreamSize),
-                                          benchStream(2, kStreamSize), benchStream(3, kStreamSize),
-                                          benchStream(4, kStreamSize), benchStream(5, kStreamSize)};
-    return streams[kind];
+    static const std::vector<std::string> streams = [] {
+        std::vector<std::string> all;
+        for (int k = 0; k < kStreamCount; ++k)
+            all.push_back(benchStream(k, kStreamSize));
+        return all;
+    }();
+    return streams[size_t(kind)];
 }
 
 // vorn as the reader thread runs it, batch by batch: detection, decoding, parsing.
@@ -151,9 +155,9 @@ void scrollbackFootprint(benchmark::State& state)
     state.SetLabel(kStreamNames[state.range(0)]);
 }
 
-BENCHMARK(scrollbackFootprint)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(vornStream)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
-BENCHMARK(libvtermStream)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
-BENCHMARK(vornAgainstLibvterm)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(scrollbackFootprint)->DenseRange(0, kStreamCount - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(vornStream)->DenseRange(0, kStreamCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(libvtermStream)->DenseRange(0, kStreamCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(vornAgainstLibvterm)->DenseRange(0, kStreamCount - 1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

@@ -12,9 +12,10 @@
 
 namespace vorn::bench {
 
-constexpr int kStreamCount = 6;
-inline const char* const kStreamNames[kStreamCount] = {"ascii_lines",   "coloured_ls",   "fullscreen_redraw",
-                                                       "japanese_utf8", "japanese_sjis", "direct_colour"};
+constexpr int kStreamCount = 9;
+inline const char* const kStreamNames[kStreamCount] = {"ascii_lines",   "coloured_ls",     "fullscreen_redraw",
+                                                       "japanese_utf8", "japanese_sjis",   "direct_colour",
+                                                       "emoji_utf8",    "combining_marks", "japanese_ext_b"};
 
 namespace detail {
 
@@ -123,6 +124,58 @@ inline std::string directColourLines(size_t size)
     return s;
 }
 
+// Lines of UTF-8 text, repeated: each code point of text through encodeChar, a line break after
+// every perLine code points.
+inline std::string utf8Lines(const std::u32string& text, size_t perLine, size_t size)
+{
+    ByteQueue line;
+    size_t column = 0;
+    for (char32_t u : text) {
+        encodeChar(u, ENC_UTF8, line);
+        if (++column == perLine) {
+            encodeChar(u'\r', ENC_UTF8, line);
+            encodeChar(u'\n', ENC_UTF8, line);
+            column = 0;
+        }
+    }
+    encodeChar(u'\r', ENC_UTF8, line);
+    encodeChar(u'\n', ENC_UTF8, line);
+    std::string one(reinterpret_cast<const char*>(line.data()), line.size());
+    std::string s;
+    while (s.size() < size)
+        s += one;
+    return s;
+}
+
+// Chat and build logs heavy with emoji: faces and symbols beyond U+FFFF, wide BMP symbols, a
+// skin-tone modifier, a flag, a ZWJ family and VS16.
+inline std::string emojiLines(size_t size)
+{
+    return utf8Lines(U"build ok \U0001F389 tests \U0001F600\u2705 \u26A1 fast \U0001F44D\U0001F3FD "
+                     U"\U0001F1EF\U0001F1F5 \U0001F468\u200D\U0001F469\u200D\U0001F467 \u2764\uFE0F "
+                     U"\U0001F680\U0001F525\U0001F4AF done \U0001F914\U0001F602",
+                     30, size);
+}
+
+// Text dense with combining marks: decomposed Vietnamese and French, Thai and Devanagari.
+inline std::string combiningLines(size_t size)
+{
+    return utf8Lines(U"Tie\u0302\u0301ng Vie\u0323\u0302t ca\u0300 phe\u0302 su\u031B\u0303a "
+                     U"cafe\u0301 de\u0301ja\u0300 "
+                     U"\u0E20\u0E32\u0E29\u0E32\u0E44\u0E17\u0E22 \u0E19\u0E49\u0E33 "
+                     U"\u0939\u093F\u0928\u094D\u0926\u0940 \u0915\u094D\u0937",
+                     40, size);
+}
+
+// Japanese with CJK Extension B ideographs, as names and place names hold them.
+inline std::string japaneseExtBLines(size_t size)
+{
+    return utf8Lines(U"\U00020BB7\u91CE\u5BB6\u306E\U00020BB7\u7530\u3055\u3093\u3068\U00029E3D"
+                     U"\u3092\u98DF\u3079\u305F\u3002\U0002000B\u306F\u7F8E\u5473\u3057\u3044\u3002"
+                     U"\u540D\u524D\u306F\U0002A6B2\u3067\u3059\u3002",
+                     19, size);
+}
+
 } // namespace detail
 
 // Stream kind (0 to kStreamCount - 1, as kStreamNames) of at least size bytes, ending on a whole
@@ -140,8 +193,14 @@ inline std::string benchStream(int kind, size_t size)
         return detail::japaneseLines(ENC_UTF8, size);
     case 4:
         return detail::japaneseLines(ENC_SJIS, size);
-    default:
+    case 5:
         return detail::directColourLines(size);
+    case 6:
+        return detail::emojiLines(size);
+    case 7:
+        return detail::combiningLines(size);
+    default:
+        return detail::japaneseExtBLines(size);
     }
 }
 
