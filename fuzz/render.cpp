@@ -52,6 +52,13 @@ public:
         check(run.right <= static_cast<int32_t>(2 * screen_.pageW * kCellWidth));
         check(run.bottom - run.top == static_cast<int32_t>(kCellHeight) + lineSpace_);
         check(run.x >= lastRight_ || run.row != lastRow_); // runs of a row do not overlap
+        // Underlines and strike-through stay within the run and the glyph's height.
+        decorations_.clear();
+        runDecorations(run, kCellHeight, decorations_);
+        for (const DecorationRect& d : decorations_) {
+            check(d.left >= run.x && d.right <= run.right && d.left < d.right);
+            check(d.top >= run.top && d.bottom <= run.top + static_cast<int32_t>(kCellHeight) && d.top < d.bottom);
+        }
         lastRight_ = run.right;
         lastRow_ = run.row;
     }
@@ -61,6 +68,7 @@ private:
     int32_t lineSpace_;
     int32_t lastRight_ = INT32_MIN;
     uint32_t lastRow_ = UINT32_MAX;
+    std::vector<DecorationRect> decorations_;
 };
 
 // Keeps what it is handed, to compare a replay with the runs built.
@@ -136,6 +144,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             screen.writeChar(static_cast<uint16_t>(0x3000 + a), ATTR_WIDE_RIGHT | (b & 0x3F));
             break;
         case 3:
+            if (b & 0x80) {
+                // An extended pen: direct or indexed colours, an underline's shape and colour,
+                // italic, dim, strike-through.
+                Style style;
+                style.fg = (b & 1) ? directColour(a, b, uint8_t(a ^ b)) : indexedColour(a);
+                style.bg = (b & 2) ? directColour(b, a, 7) : kDefaultColour;
+                style.underline = Underline(b % 6);
+                style.underlineColour = (b & 4) ? directColour(255, 0, a) : kDefaultColour;
+                screen.setPen(uint16_t((b & 0x08 ? ATTR_ITALIC : 0) | (b & 0x10 ? ATTR_DIM : 0)
+                                       | (b & 0x20 ? ATTR_STRIKE : 0) | (b & 0x40 ? ATTR_BOLD | ATTR_REVERSE : 0)),
+                              style);
+                screen.writeChar(u'c', screen.curAttr);
+                break;
+            }
             screen.curFg = a;
             screen.curBg = b;
             screen.writeChar(u'c', ATTR_FG | ATTR_BG | (b & 0x0F));
