@@ -6,6 +6,9 @@
 #include <windows.h>
 
 #include <array>
+#include <map>
+#include <memory>
+#include <utility>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,6 +53,7 @@ public:
     unsigned displayDpi() const override { return dpi_; }
     const ColourSet& colours() const override { return colourSet; }
     FontSet* fontSetAt(uint32_t index) override { return index < kFontSetCount ? &fontSets[index] : nullptr; }
+    FontSet* zoomedFontSet(uint32_t index, int32_t size) override;
     const BackgroundImage& background() const override { return backgroundImage; }
     const Skin& skinData() const override { return skin; }
     const TitleFontInfo& titleFont() const override { return titleFontInfo; }
@@ -81,6 +85,8 @@ public:
     std::vector<WinBase*> windows;
     ColourSet colourSet;
     std::array<FontSet, kFontSetCount> fontSets;
+    // The zoomed sizes of the font sets that windows asked for, made once each: (index, size).
+    std::map<std::pair<uint32_t, int32_t>, std::unique_ptr<FontSet>> zoomedSets;
     Options options;
     BackgroundImage backgroundImage;
     Skin skin;

@@ -2,6 +2,8 @@
 
 #include <ole2.h>
 
+#include <new>
+
 #include "app/envnames.h"
 #include "frame/about.h"
 #include "platform/environment.h"
@@ -81,6 +83,22 @@ bool App::initialize(int argc, const char* const* argv)
     if (!home.empty())
         changeDirectory(home);
     return true;
+}
+
+FontSet* App::zoomedFontSet(uint32_t index, int32_t size)
+{
+    if (index >= kFontSetCount)
+        return nullptr;
+    if (size == options.fontSize[index])
+        return &fontSets[index];
+    std::unique_ptr<FontSet>& made = zoomedSets[{index, size}];
+    if (!made) {
+        made.reset(new (std::nothrow) FontSet);
+        if (!made)
+            return nullptr;
+        makeFontSet(*made, options.font[index].empty() ? nullptr : options.font[index].c_str(), size);
+    }
+    return made.get();
 }
 
 void App::showStartupMessages()

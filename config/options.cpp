@@ -41,6 +41,12 @@ const AcceleratorDefault kAcceleratorDefaults[kAcceleratorCount] = {
     {37280, "shiftL,ctrlL,F"},   // find
     {37296, "shiftL,ctrlL,Z"},   // prevPrompt
     {37312, "shiftL,ctrlL,X"},   // nextPrompt
+    {37584, "shiftL,ctrlL,C"},   // copy
+    {37584, "ctrlL,Insert"},     // copyInsert
+    {38032, "shiftL,ctrlL,V"},   // pasteShift
+    {37536, ""},                 // zoomIn
+    {37552, ""},                 // zoomOut
+    {37568, ""},                 // zoomReset
 };
 
 } // namespace

@@ -12,7 +12,7 @@
 
 namespace vorn {
 
-constexpr size_t kAcceleratorCount = 22;
+constexpr size_t kAcceleratorCount = 28;
 constexpr size_t kFontSetCount = 4;
 
 // Sane ceilings for the integers that size allocations or pixel arithmetic.

@@ -100,7 +100,8 @@ std::vector<OptionEntry> optionTable(Options& o)
         "accelKey_paste",        "accelKey_newShell",       "accelKey_newShellWin",  "accelKey_openWin",
         "accelKey_closeWin",     "accelKey_nextShell",      "accelKey_prevShell",    "accelKey_changeFont0",
         "accelKey_changeFont1",  "accelKey_changeFont2",    "accelKey_changeFont3",  "accelKey_find",
-        "accelKey_prevPrompt",   "accelKey_nextPrompt"};
+        "accelKey_prevPrompt",   "accelKey_nextPrompt",     "accelKey_copy",         "accelKey_copyInsert",
+        "accelKey_pasteShift",   "accelKey_zoomIn",         "accelKey_zoomOut",      "accelKey_zoomReset"};
 
     uint32_t* colours[16] = {&o.color0,  &o.color1,  &o.color2,  &o.color3, &o.color4,  &o.color5,
                              &o.color6,  &o.color7,  &o.color8,  &o.color9, &o.color10, &o.color11,

@@ -23,6 +23,11 @@ constexpr uint16_t kCmdFind = 37280;
 constexpr uint16_t kCmdPrevPrompt = 37296;
 constexpr uint16_t kCmdNextPrompt = 37312;
 constexpr uint16_t kCmdSelectOutput = 37328;
+// Copying the selection by key, and the zoom of the window's font (one pixel a step).
+constexpr uint16_t kCmdZoomIn = 37536;
+constexpr uint16_t kCmdZoomOut = 37552;
+constexpr uint16_t kCmdZoomReset = 37568;
+constexpr uint16_t kCmdCopySelection = 37584;
 constexpr uint16_t kCmdNewShell = 37632;
 constexpr uint16_t kCmdNewShellWin = 37648;
 constexpr uint16_t kCmdOpenWin = 37664;

@@ -120,6 +120,11 @@ const WinBase::CommandRow WinBase::commandTable[] = {
     // stretches it first (showPopupMenu).
     {kCmdCopy, [](WinBase&, uint16_t) {}},
     {kCmdPaste, [](WinBase& w, uint16_t) { w.pasteClipboard(); }},
+    // The keys' copy: the selection onto the clipboard again, whatever another program put there.
+    {kCmdCopySelection, [](WinBase& w, uint16_t) { w.copySelection(); }},
+    {kCmdZoomIn, [](WinBase& w, uint16_t) { w.zoomFont(1); }},
+    {kCmdZoomOut, [](WinBase& w, uint16_t) { w.zoomFont(-1); }},
+    {kCmdZoomReset, [](WinBase& w, uint16_t) { w.zoomFont(0); }},
     {kCmdAbout, [](WinBase& w, uint16_t) { w.app->showAbout(w.hwnd); }},
 };
 

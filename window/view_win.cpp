@@ -239,7 +239,16 @@ void WinBase::onVScroll(int code, int amount, bool)
         refresh();
 }
 
-void WinBase::onMouseWheel(int notches) { onVScroll(kScrollWheelCode, notches, false); }
+void WinBase::onMouseWheel(int notches)
+{
+    // With Ctrl held the wheel zooms, and goes to no program as a mouse report.
+    if (GetKeyState(VK_CONTROL) < 0) {
+        if (notches != 0)
+            zoomFont(notches > 0 ? 1 : -1);
+        return;
+    }
+    onVScroll(kScrollWheelCode, notches, false);
+}
 
 void WinBase::scrollByCommand(uint16_t id)
 {
@@ -331,8 +340,33 @@ void WinBase::changeFont(uint32_t index, bool keepOnScreen)
     if (!tty || !app->fontSetAt(index) || fontSet == app->fontSetAt(index))
         return;
     fontIndex = index;
-    fontSet = app->fontSetAt(index);
-    takeFontOptions(index);
+    zoomSize = 0;
+    showFontSet(app->fontSetAt(index), keepOnScreen);
+}
+
+void WinBase::zoomFont(int steps)
+{
+    if (!tty)
+        return;
+    const int32_t own = app->settings().fontSize[std::min<size_t>(fontIndex, kFontSetCount - 1)];
+    int32_t size = own;
+    if (steps != 0) {
+        // A size of 0 or below is the system's choice or a point size: the zoom starts from
+        // the cell height the set came out with.
+        const int32_t current = zoomSize > 0 ? zoomSize : (own > 0 ? own : int32_t(fontSet ? fontSet->cellHeight : 14));
+        size = std::clamp(current + (steps > 0 ? 1 : -1), kMinZoomSize, kMaxZoomSize);
+    }
+    FontSet* zoomed = app->zoomedFontSet(fontIndex, size);
+    if (!zoomed || zoomed == fontSet)
+        return;
+    zoomSize = size == own ? 0 : size;
+    showFontSet(zoomed, true);
+}
+
+void WinBase::showFontSet(FontSet* shown, bool keepOnScreen)
+{
+    fontSet = shown;
+    takeFontOptions(fontIndex);
     updateImeFont();
     int w = windowWidth, h = windowHeight, x = posX, y = posY;
     if (!IsIconic(hwnd) && !IsZoomed(hwnd)) {

@@ -119,6 +119,12 @@ public:
 
     // Requests of the shown session, forwarded by the root window.
     void changeFont(uint32_t index, bool keepOnScreen);
+    // The window's font one pixel larger (steps > 0) or smaller (< 0), within kMinZoomSize ..
+    // kMaxZoomSize, or back to the font set's own size (0); the grid stays, the window grows or
+    // shrinks.
+    void zoomFont(int steps);
+    static constexpr int32_t kMinZoomSize = 6;
+    static constexpr int32_t kMaxZoomSize = 72;
     void resizeToCells(unsigned columns, unsigned rows);
     void moveTo(int x, int y);
 
@@ -152,6 +158,7 @@ public:
     Tty* tty = nullptr;
     FontSet* fontSet = nullptr;
     uint32_t fontIndex = 0;
+    int32_t zoomSize = 0; // the character height of the zoomed font, 0 while the set's own
     int32_t lineSpace = 0;
     int32_t borderLeft = 1;
     int32_t borderTop = 1;
@@ -170,6 +177,8 @@ public:
 protected:
     // The cell grid as the geometry arithmetic sees it.
     GridGeometry grid() const;
+    // Shows the window in font set shown (one of the App's), keeping the grid.
+    void showFontSet(FontSet* shown, bool keepOnScreen);
     // Line spacing and internal border of the options for a font index.
     void takeFontOptions(uint32_t index);
     // The frame-metrics change of WM_SETTINGCHANGE: keep the cell grid under the new frame.

@@ -48,6 +48,9 @@ public:
     virtual const ColourSet& colours() const = 0;
     // One of the font sets; null for an index beyond them.
     virtual FontSet* fontSetAt(uint32_t index) = 0;
+    // The face of font set index at a character height of size pixels (the set itself when that
+    // is its own size); null when none can be made.
+    virtual FontSet* zoomedFontSet(uint32_t index, int32_t size) = 0;
     virtual const BackgroundImage& background() const = 0;
     virtual const Skin& skinData() const = 0;
     virtual const TitleFontInfo& titleFont() const = 0;

@@ -23,7 +23,7 @@ TEST(OptionTableTest, EveryOptionOnceAndTheEndRow)
 {
     Options o;
     std::vector<OptionEntry> table = optionTable(o);
-    ASSERT_EQ(table.size(), 96u); // 95 options and the end row
+    ASSERT_EQ(table.size(), 102u); // 101 options and the end row
     EXPECT_EQ(table.back().key, nullptr);
     EXPECT_EQ(table.back().shortName, nullptr);
     table.pop_back();
@@ -93,12 +93,13 @@ TEST(OptionsTest, BuiltInValues)
     EXPECT_TRUE(o.command.empty());
 
     const std::pair<uint16_t, uint16_t> keys[kAcceleratorCount] = {
-        {37120, 0x21}, {37136, 0x22}, {37152, 0},    {37168, 0},   {37184, 0x24}, {37200, 0x23},
-        {37216, 0x79}, {37232, 0},    {38032, 0x2D}, {37632, 'N'}, {37648, 'M'},  {37664, 'O'},
-        {37680, 'W'},  {37248, 0x09}, {37264, 0x09}, {37952, 0},   {37968, 0},    {37984, 0},
-        {38000, 0},    {37280, 'F'},  {37296, 'Z'},  {37312, 'X'},
+        {37120, 0x21}, {37136, 0x22}, {37152, 0},    {37168, 0},   {37184, 0x24}, {37200, 0x23}, {37216, 0x79},
+        {37232, 0},    {38032, 0x2D}, {37632, 'N'},  {37648, 'M'}, {37664, 'O'},  {37680, 'W'},  {37248, 0x09},
+        {37264, 0x09}, {37952, 0},    {37968, 0},    {37984, 0},   {38000, 0},    {37280, 'F'},  {37296, 'Z'},
+        {37312, 'X'},  {37584, 'C'},  {37584, 0x2D}, {38032, 'V'}, {37536, 0},    {37552, 0},    {37568, 0},
     };
-    const uint8_t modifiers[kAcceleratorCount] = {3, 3, 0, 0, 3, 3, 1, 0, 1, 5, 5, 5, 5, 4, 5, 0, 0, 0, 0, 5, 5, 5};
+    const uint8_t modifiers[kAcceleratorCount] = {3, 3, 0, 0, 3, 3, 1, 0, 1, 5, 5, 5, 5, 4,
+                                                  5, 0, 0, 0, 0, 5, 5, 5, 5, 4, 5, 0, 0, 0};
     for (size_t i = 0; i < kAcceleratorCount; ++i) {
         EXPECT_EQ(o.accelerators[i].command, keys[i].first) << i;
         EXPECT_EQ(o.accelerators[i].virtualKey, keys[i].second) << i;

@@ -87,10 +87,12 @@ TEST(Match, EarlierEntryWins)
 TEST(Builtins, PostTheWindowsCommandIds)
 {
     const uint16_t ids[kAcceleratorCount] = {
-        kCmdScrollPageUp, kCmdScrollPageDown, kCmdScrollLineUp, kCmdScrollLineDown, kCmdScrollTop,   kCmdScrollBottom,
-        kCmdPopupMenu,    kCmdPopupSysMenu,   kCmdPaste,        kCmdNewShell,       kCmdNewShellWin, kCmdOpenWin,
-        kCmdCloseWin,     kCmdNextShell,      kCmdPrevShell,    kCmdChangeFont0,    kCmdChangeFont1, kCmdChangeFont2,
-        kCmdChangeFont3,  kCmdFind,           kCmdPrevPrompt,   kCmdNextPrompt};
+        kCmdScrollPageUp, kCmdScrollPageDown, kCmdScrollLineUp,  kCmdScrollLineDown, kCmdScrollTop,
+        kCmdScrollBottom, kCmdPopupMenu,      kCmdPopupSysMenu,  kCmdPaste,          kCmdNewShell,
+        kCmdNewShellWin,  kCmdOpenWin,        kCmdCloseWin,      kCmdNextShell,      kCmdPrevShell,
+        kCmdChangeFont0,  kCmdChangeFont1,    kCmdChangeFont2,   kCmdChangeFont3,    kCmdFind,
+        kCmdPrevPrompt,   kCmdNextPrompt,     kCmdCopySelection, kCmdCopySelection,  kCmdPaste,
+        kCmdZoomIn,       kCmdZoomOut,        kCmdZoomReset};
     const Options options;
     for (size_t i = 0; i < kAcceleratorCount; ++i) {
         EXPECT_EQ(options.accelerators[i].command, ids[i]) << i;
