@@ -143,8 +143,20 @@ size_t Screen::writeMixedRun(const char16_t* text, size_t n, bool cjkWidth)
                     break;
                 }
                 ++x;
+            } else if (x > 0) {
+                // Joined to the cell before, as joinMark does; a compaction renumbers cells in place.
+                uint32_t at = x - 1;
+                if ((cells[at].attr & ATTR_WIDE_RIGHT) && at > 0 && (cells[at - 1].attr & ATTR_WIDE))
+                    --at;
+                const uint32_t old = cells[at].ch;
+                const uint32_t joined = withJoined(old, c);
+                if (joined != old) {
+                    cells[at].ch = joined;
+                    if ((cells[at].attr & ATTR_WIDE) && at + 1 <= last && (cells[at + 1].attr & ATTR_WIDE_RIGHT))
+                        cells[at + 1].ch = joined;
+                }
             } else {
-                joins = true;
+                joins = true; // column 0: joinMark drops it
                 break;
             }
         }
