@@ -50,6 +50,7 @@ public:
 
     // What the windows see of the application.
     const Options& settings() const override { return options; }
+    unsigned displayDpi() const override { return dpi_; }
     const ColourSet& colours() const override { return colourSet; }
     FontSet* fontSetAt(uint32_t index) override { return index < kFontSetCount ? &fontSets[index] : nullptr; }
     FontSet* zoomedFontSet(uint32_t index, int32_t size) override;
@@ -95,12 +96,16 @@ private:
     bool relaunchHidden();
     void setShellEnvironment();
     void applyColourOptions();
+    // Declares the process DPI-aware and reads the display's resolution into dpi_.
+    void declareDpiAwareness();
     void makeTitleFont();
     void loadBackgroundImage();
     void setTitleOption(Tty* tty);
 
     RootNotifier notifier_;
     bool oleStarted_ = false;
+    // The system's resolution, read at start-up after the process declared itself DPI-aware.
+    unsigned dpi_ = 96;
 };
 
 } // namespace vorn

@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "session/tty.h"
+#include "window/dpi.h"
 #include "window/accelerator.h"
 #include "window/winbase.h"
 #include "window/systemclipboard_win.h"
@@ -57,9 +58,11 @@ bool App::initialize(int argc, const char* const* argv)
         return false;
     notifier_.setWindow(rootWindow);
 
+    declareDpiAwareness();
     applyColourOptions();
     for (size_t i = 0; i < kFontSetCount; ++i)
-        makeFontSet(fontSets[i], options.font[i].empty() ? nullptr : options.font[i].c_str(), options.fontSize[i]);
+        makeFontSet(fontSets[i], options.font[i].empty() ? nullptr : options.font[i].c_str(),
+                    scaleToDpi(options.fontSize[i], dpi_));
     makeTitleFont();
     loadBackgroundImage();
     loadSkin(skin, options.skinBitmap.empty() ? nullptr : options.skinBitmap.c_str());
@@ -145,10 +148,32 @@ void App::applyColourOptions()
         colourSet.palette[i] = o.paletteColor(i);
 }
 
+void App::declareDpiAwareness()
+{
+    // Per-monitor aware (version 2) where the system has it, system aware otherwise: either way the
+    // system stretches no bitmap of ours, and the sizes of the options are drawn at the display's
+    // resolution. Looked up by name, as older systems lack the newer call.
+    using SetContext = BOOL(WINAPI*)(HANDLE);
+    const auto perMonitorV2 = reinterpret_cast<HANDLE>(static_cast<intptr_t>(-4));
+    bool declared = false;
+    if (HMODULE user = GetModuleHandleW(L"user32.dll")) {
+        if (auto set = reinterpret_cast<SetContext>(
+                reinterpret_cast<void*>(GetProcAddress(user, "SetProcessDpiAwarenessContext"))))
+            declared = set(perMonitorV2) != FALSE;
+    }
+    if (!declared)
+        SetProcessDPIAware();
+    if (HDC dc = GetDC(nullptr)) {
+        const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+        ReleaseDC(nullptr, dc);
+        dpi_ = dpi > 0 ? static_cast<unsigned>(dpi) : kBaseDpi;
+    }
+}
+
 void App::makeTitleFont()
 {
-    HFONT font = CreateFontA(-options.titleFontSize, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0,
+    HFONT font = CreateFontA(-scaleToDpi(options.titleFontSize, dpi_), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0,
                              options.titleFont.empty() ? nullptr : options.titleFont.c_str());
     if (!font)
         font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));

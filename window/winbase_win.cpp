@@ -8,6 +8,7 @@
 #include "gdi/render_gdi.h"
 #include "session/tty.h"
 #include "window/commands.h"
+#include "window/dpi.h"
 #include "window/droptarget_win.h"
 #include "window/find_win.h"
 #include "window/geometry.h"
@@ -212,11 +213,13 @@ void WinBase::takeFontOptions(uint32_t index)
 {
     const size_t i = std::min<size_t>(index, kFontSetCount - 1);
     const Options& o = app->settings();
-    lineSpace = o.lineSpace[i];
-    borderLeft = o.internalBorder[i].left;
-    borderTop = o.internalBorder[i].top;
-    borderRight = o.internalBorder[i].right;
-    borderBottom = o.internalBorder[i].bottom;
+    // Pixels at 96 DPI, drawn at the display's resolution.
+    const unsigned dpi = app->displayDpi();
+    lineSpace = scaleToDpi(o.lineSpace[i], dpi);
+    borderLeft = scaleToDpi(o.internalBorder[i].left, dpi);
+    borderTop = scaleToDpi(o.internalBorder[i].top, dpi);
+    borderRight = scaleToDpi(o.internalBorder[i].right, dpi);
+    borderBottom = scaleToDpi(o.internalBorder[i].bottom, dpi);
 }
 
 bool WinBase::createWindowFor(Tty* shown, uint32_t index, int x, int y, bool first)

@@ -42,6 +42,9 @@ public:
 
     // Settings and shared drawing resources, read once at start-up.
     virtual const Options& settings() const = 0;
+    // The resolution the windows draw at (96 on a display of 100 %): the option sizes in pixels are
+    // at 96 DPI and scale to it.
+    virtual unsigned displayDpi() const = 0;
     virtual const ColourSet& colours() const = 0;
     // One of the font sets; null for an index beyond them.
     virtual FontSet* fontSetAt(uint32_t index) = 0;
