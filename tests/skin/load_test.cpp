@@ -105,6 +105,31 @@ TEST_F(LoadSkin, AnImageGivenAsTheDefinitionGivesOnePrintableLine)
     EXPECT_NE(messages.find("\\x89PNG"), std::string::npos) << messages;
 }
 
+// The example skin of the manual loads as it is, without a message, and is its own look; its
+// files are what their script draws.
+TEST_F(LoadSkin, TheExampleSkinLoadsWithoutAMessage)
+{
+    const std::string skins = std::string(VORN_SOURCE_DIR) + "/docs/skins";
+    ASSERT_TRUE(load((skins + "/slate.txt").c_str())) << messages;
+    EXPECT_EQ(messages, "");
+    EXPECT_TRUE(isSkinComplete(skin));
+    EXPECT_FALSE(isBuiltin(skin));
+    EXPECT_EQ(skin[PartId::CaptionCenter].height, 16u);
+    EXPECT_EQ(skin[PartId::FrameLeftCenter].width, 4u);
+    EXPECT_EQ(skin[PartId::VscrollBarCenter].width, 12u);
+
+    const std::string cmd = "python3 " + skins + "/make_slate.py " + dir.path();
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    const auto read = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    };
+    EXPECT_EQ(read(dir.path() + "/slate.txt"), read(skins + "/slate.txt"));
+    EXPECT_EQ(read(dir.path() + "/slate.png"), read(skins + "/slate.png"));
+}
+
 TEST_F(LoadSkin, PathWithoutSeparatorUsesTheCurrentDirectory)
 {
     dir.write("a.txt", fullDefinition("b.png"));
