@@ -96,7 +96,7 @@ FontSet* App::zoomedFontSet(uint32_t index, int32_t size)
         made.reset(new (std::nothrow) FontSet);
         if (!made)
             return nullptr;
-        makeFontSet(*made, options.font[index].empty() ? nullptr : options.font[index].c_str(), size);
+        makeFontSet(*made, options.font[index].empty() ? nullptr : options.font[index].c_str(), scaleToDpi(size, dpi_));
     }
     return made.get();
 }
