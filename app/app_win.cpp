@@ -136,7 +136,7 @@ void App::applyColourOptions()
     colourSet.cursorColor = o.cursorColor;
     colourSet.imeCursorText = o.background;
     colourSet.cursorImeColor = o.cursorImeColor;
-    colourSet.selectText = contrastColor(o.foreground, o.background, o.selectColor);
+    colourSet.selectText = contrastColour(o.foreground, o.background, o.selectColor);
     colourSet.selectColor = o.selectColor;
     colourSet.colorBD = o.colorBD;
     colourSet.colorUL = o.colorUL;
@@ -145,7 +145,7 @@ void App::applyColourOptions()
     colourSet.colorULMode = o.colorULMode != 0;
     colourSet.colorRVMode = o.colorRVMode != 0;
     for (int i = 0; i < 16; ++i)
-        colourSet.palette[i] = o.paletteColor(i);
+        colourSet.palette[i] = o.paletteColour(i);
 }
 
 void App::declareDpiAwareness()

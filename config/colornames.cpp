@@ -3,7 +3,7 @@
 
 namespace vorn {
 
-const ColorName colorNameTable[kColorNameCount] = {
+const ColourName colourNameTable[kColourNameCount] = {
     {0xFFF8F0, "alice blue"},
     {0xFFF8F0, "AliceBlue"},
     {0xD7EBFA, "antique white"},

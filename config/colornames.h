@@ -6,13 +6,13 @@
 
 namespace vorn {
 
-struct ColorName {
+struct ColourName {
     uint32_t value; // COLORREF 0x00BBGGRR; black is 0x010000, never 0
     const char* name;
 };
 
-constexpr size_t kColorNameCount = 738;
+constexpr size_t kColourNameCount = 738;
 // Sorted by name without regard to case, so a lookup can halve the table.
-extern const ColorName colorNameTable[kColorNameCount];
+extern const ColourName colourNameTable[kColourNameCount];
 
 } // namespace vorn

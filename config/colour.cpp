@@ -53,14 +53,14 @@ bool parseHexColour(std::string_view digits, uint32_t& rgb)
     return true;
 }
 
-const ColorName* findColour(std::string_view name)
+const ColourName* findColour(std::string_view name)
 {
-    size_t lo = 0, hi = kColorNameCount;
+    size_t lo = 0, hi = kColourNameCount;
     while (lo < hi) {
         size_t mid = lo + (hi - lo) / 2;
-        int c = compareIgnoreCase(colorNameTable[mid].name, name);
+        int c = compareIgnoreCase(colourNameTable[mid].name, name);
         if (c == 0)
-            return &colorNameTable[mid];
+            return &colourNameTable[mid];
         if (c < 0)
             lo = mid + 1;
         else
@@ -75,7 +75,7 @@ bool parseColour(std::string_view text, uint32_t& field)
 {
     if (!text.empty() && text[0] == '#')
         return parseHexColour(text.substr(1), field);
-    const ColorName* row = findColour(text);
+    const ColourName* row = findColour(text);
     if (!row)
         return false;
     field = row->value;
@@ -85,7 +85,7 @@ bool parseColour(std::string_view text, uint32_t& field)
 std::string formatColour(uint32_t field)
 {
     uint32_t rgb = field & 0xFFFFFF;
-    for (const ColorName& row : colorNameTable)
+    for (const ColourName& row : colourNameTable)
         if (row.value == rgb)
             return row.name;
     char text[8];

@@ -113,7 +113,7 @@ Options::Options()
     }
 }
 
-uint32_t Options::paletteColor(int index) const
+uint32_t Options::paletteColour(int index) const
 {
     const uint32_t* colours[16] = {&color0, &color1, &color2,  &color3,  &color4,  &color5,  &color6,  &color7,
                                    &color8, &color9, &color10, &color11, &color12, &color13, &color14, &color15};

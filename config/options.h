@@ -74,7 +74,7 @@ struct Options {
     uint32_t color0, color1, color2, color3, color4, color5, color6, color7;
     uint32_t color8, color9, color10, color11, color12, color13, color14, color15;
     // color0 to color15 by index (0 to 15).
-    uint32_t paletteColor(int index) const;
+    uint32_t paletteColour(int index) const;
 
     // The option "class" ("class" is a keyword of the language).
     std::string className;

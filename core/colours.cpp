@@ -93,7 +93,7 @@ uint8_t nearestPaletteIndex(uint8_t red, uint8_t green, uint8_t blue)
     return uint8_t(best);
 }
 
-Colour contrastColor(Colour a, Colour b, Colour c)
+Colour contrastColour(Colour a, Colour b, Colour c)
 {
     uint32_t sc = brightness(c);
     return distance(sc, brightness(a)) < distance(sc, brightness(b)) ? b : a;
@@ -180,7 +180,7 @@ RunColours chooseRunColours(const ColourSet& colourSet, uint16_t key, CellColour
     return out;
 }
 
-RunColours chooseRunColors(const ColourSet& colourSet, uint16_t key, uint8_t fgIndex, uint8_t bgIndex, uint32_t flags)
+RunColours chooseRunColours(const ColourSet& colourSet, uint16_t key, uint8_t fgIndex, uint8_t bgIndex, uint32_t flags)
 {
     return chooseRunColours(colourSet, key, (key & ATTR_FG) ? indexedColour(fgIndex) : kDefaultColour,
                             (key & ATTR_BG) ? indexedColour(bgIndex) : kDefaultColour, flags);

@@ -53,7 +53,7 @@ void buildPalette(ColourSet& colourSet);
 uint8_t nearestPaletteIndex(uint8_t red, uint8_t green, uint8_t blue);
 
 // Of a and b, the one whose brightness (R + G + B) differs more from c; a on a tie.
-Colour contrastColor(Colour a, Colour b, Colour c);
+Colour contrastColour(Colour a, Colour b, Colour c);
 
 // The colours of a run. key: attribute bits (ATTR_FG and ATTR_BG: the run has a colour of its own),
 // RUN_SELECTED, RUN_CURSOR; fg and bg: palette indices or direct colours (style.h). Bold brightens
@@ -62,7 +62,7 @@ Colour contrastColor(Colour a, Colour b, Colour c);
 // reverse video, except for the cursor and the selection, which have colours of their own.
 RunColours chooseRunColours(const ColourSet& colourSet, uint16_t key, CellColour fg, CellColour bg, uint32_t flags);
 // The same with palette indices, which fgIndex and bgIndex are when key has ATTR_FG, ATTR_BG.
-RunColours chooseRunColors(const ColourSet& colourSet, uint16_t key, uint8_t fgIndex, uint8_t bgIndex, uint32_t flags);
+RunColours chooseRunColours(const ColourSet& colourSet, uint16_t key, uint8_t fgIndex, uint8_t bgIndex, uint32_t flags);
 
 // The COLORREF of a direct colour (style.h); pure black is held as 0x010000, like every colour.
 Colour directToColour(CellColour c);

@@ -118,7 +118,7 @@ void deriveColours(ColourSet& c)
 {
     c.cursorText = c.background;
     c.imeCursorText = c.background;
-    c.selectText = contrastColor(c.foreground, c.background, c.selectColor);
+    c.selectText = contrastColour(c.foreground, c.background, c.selectColor);
 }
 
 Colour* dynamicColour(ColourSet& c, uint32_t command)

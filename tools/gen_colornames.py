@@ -112,7 +112,7 @@ def main():
         "",
         "namespace vorn {",
         "",
-        "const ColorName colorNameTable[kColorNameCount] = {",
+        "const ColourName colourNameTable[kColourNameCount] = {",
     ]
     out += ['    {0x%06X, "%s"},' % row for row in rows]
     out += ["};", "", "} // namespace vorn", ""]

@@ -15,15 +15,15 @@ namespace {
 std::map<std::string, uint32_t> byName()
 {
     std::map<std::string, uint32_t> names;
-    for (const ColorName& row : colorNameTable)
+    for (const ColourName& row : colourNameTable)
         names[row.name] = row.value;
     return names;
 }
 
-TEST(ColorNameTableTest, HoldsTheClassicNamesOnce)
+TEST(ColourNameTableTest, HoldsTheClassicNamesOnce)
 {
     std::map<std::string, uint32_t> names = byName();
-    EXPECT_EQ(names.size(), kColorNameCount);
+    EXPECT_EQ(names.size(), kColourNameCount);
     size_t grays = 0, blanks = 0;
     for (const auto& [name, value] : names) {
         grays += name.rfind("gray", 0) == 0 || name.rfind("grey", 0) == 0;
@@ -36,7 +36,7 @@ TEST(ColorNameTableTest, HoldsTheClassicNamesOnce)
     EXPECT_EQ(names.count("web green"), 0u);
 }
 
-TEST(ColorNameTableTest, TellingValues)
+TEST(ColourNameTableTest, TellingValues)
 {
     std::map<std::string, uint32_t> names = byName();
     const std::pair<const char*, uint32_t> rows[] = {
@@ -48,17 +48,17 @@ TEST(ColorNameTableTest, TellingValues)
         ASSERT_EQ(names.count(name), 1u) << name;
         EXPECT_EQ(names[name], value) << name;
     }
-    for (const ColorName& row : colorNameTable)
+    for (const ColourName& row : colourNameTable)
         EXPECT_NE(row.value, 0u) << row.name;
 }
 
-TEST(ColorNameTableTest, SortedWithoutRegardToCase)
+TEST(ColourNameTableTest, SortedWithoutRegardToCase)
 {
-    for (size_t i = 1; i < kColorNameCount; ++i)
-        EXPECT_LT(strcasecmp(colorNameTable[i - 1].name, colorNameTable[i].name), 0)
-            << colorNameTable[i - 1].name << " / " << colorNameTable[i].name;
-    EXPECT_STREQ(colorNameTable[0].name, "alice blue");
-    EXPECT_STREQ(colorNameTable[1].name, "AliceBlue");
+    for (size_t i = 1; i < kColourNameCount; ++i)
+        EXPECT_LT(strcasecmp(colourNameTable[i - 1].name, colourNameTable[i].name), 0)
+            << colourNameTable[i - 1].name << " / " << colourNameTable[i].name;
+    EXPECT_STREQ(colourNameTable[0].name, "alice blue");
+    EXPECT_STREQ(colourNameTable[1].name, "AliceBlue");
 }
 
 std::string readAll(const std::string& path)
@@ -69,7 +69,7 @@ std::string readAll(const std::string& path)
     return s.str();
 }
 
-TEST(ColorNameTableTest, GeneratedSourceIsUpToDate)
+TEST(ColourNameTableTest, GeneratedSourceIsUpToDate)
 {
     const char* rgb = "/usr/share/X11/rgb.txt";
     if (!std::ifstream(rgb))

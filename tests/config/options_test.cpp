@@ -77,8 +77,8 @@ TEST(OptionsTest, BuiltInValues)
     EXPECT_EQ(o.color1, 0x0000CDu);
     EXPECT_EQ(o.color7, 0xE5E5E5u);
     EXPECT_EQ(o.color8, 0x4D4D4Du);
-    EXPECT_EQ(o.paletteColor(12), 0xFF0000u);
-    EXPECT_EQ(o.paletteColor(15), 0xFFFFFFu);
+    EXPECT_EQ(o.paletteColour(12), 0xFF0000u);
+    EXPECT_EQ(o.paletteColour(15), 0xFFFFFFu);
     EXPECT_EQ(o.multichar_encoding, 1);
     EXPECT_EQ(o.multichar_mixdisp, 7);
     EXPECT_EQ(o.scrollRight, 1);

@@ -46,14 +46,14 @@ struct ChoiceCase {
     bool opaque;
 };
 
-class ChooseRunColors : public ::testing::TestWithParam<ChoiceCase> {};
+class ChooseRunColoursByIndex : public ::testing::TestWithParam<ChoiceCase> {};
 
-TEST_P(ChooseRunColors, Table)
+TEST_P(ChooseRunColoursByIndex, Table)
 {
     const ChoiceCase& c = GetParam();
     ColourSet set = testSet(c.bdMode, c.ulMode, c.rvMode);
     auto resolve = [&](Colour v) { return (v & 0x80000000u) ? set.palette[v & 0xFF] : v; };
-    RunColours got = chooseRunColors(set, c.key, c.fg, c.bg, c.flags);
+    RunColours got = chooseRunColours(set, c.key, c.fg, c.bg, c.flags);
     EXPECT_EQ(got.text, resolve(c.text)) << std::hex << got.text;
     EXPECT_EQ(got.back, resolve(c.back)) << std::hex << got.back;
     EXPECT_EQ(got.opaque, c.opaque);
@@ -63,7 +63,7 @@ constexpr uint16_t B = ATTR_BOLD, U = ATTR_UNDERLINE, R = ATTR_REVERSE, F = ATTR
 constexpr uint32_t VIS = RENDER_CURSOR_VISIBLE, IME = RENDER_IME_OPEN, REV = RENDER_REVERSE_VIDEO;
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ChooseRunColors,
+    Cases, ChooseRunColoursByIndex,
     ::testing::Values(
         ChoiceCase{"plain", false, false, false, 0, 0, 0, VIS, kFg, kBg, false},
         ChoiceCase{"blinkHasNoColour", false, false, false, ATTR_BLINK, 0, 0, VIS, kFg, kBg, false},

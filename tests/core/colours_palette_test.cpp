@@ -89,7 +89,7 @@ TEST(ContrastColor, PicksTheColourFurthestInBrightness)
         {0xFFFFFF, 0x010000, 0x7F7F7F, 0xFFFFFF}, // a differs by 384, b by 380
     };
     for (const auto& c : cases)
-        EXPECT_EQ(contrastColor(c.a, c.b, c.c), c.expected) << std::hex << c.a << " " << c.b << " " << c.c;
+        EXPECT_EQ(contrastColour(c.a, c.b, c.c), c.expected) << std::hex << c.a << " " << c.b << " " << c.c;
 }
 
 } // namespace

@@ -91,7 +91,7 @@ TEST(OscColours, SettingsChangeTheSessionsColoursAndTheirDerivedOnes)
     EXPECT_EQ(c.background, 0x010000u); // black, never 0
     EXPECT_EQ(c.cursorColor, 0x0000FFu);
     EXPECT_EQ(c.cursorText, c.background);
-    EXPECT_EQ(c.selectText, contrastColor(c.foreground, c.background, c.selectColor));
+    EXPECT_EQ(c.selectText, contrastColour(c.foreground, c.background, c.selectColor));
     EXPECT_NE(p.t.defaultColours.palette[17], 0x38220Cu);
     EXPECT_TRUE(p.t.notifyBits & NOTIFY_REDRAW);
 
