@@ -67,6 +67,7 @@ public:
     void removeWindow(WinBase* window) override;
     size_t windowCount() const override { return windows.size(); }
     WinBase* windowOf(const Tty* tty) override;
+    void releaseHeldSession(Tty* tty) override;
     void showAbout(HWND owner) override;
 
     void sessionEnded(Tty* tty);
@@ -103,6 +104,10 @@ private:
     void setTitleOption(Tty* tty);
 
     RootNotifier notifier_;
+    // The process's first session while it lives: when its program cannot be executed, its
+    // window keeps showing the message until a key or close.
+    Tty* firstSession_ = nullptr;
+    bool firstSessionMade_ = false;
     bool oleStarted_ = false;
     // The system's resolution, read at start-up after the process declared itself DPI-aware.
     unsigned dpi_ = 96;

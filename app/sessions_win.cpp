@@ -49,6 +49,10 @@ Tty* App::createTty(const char* const* command)
         return nullptr;
     }
     ttys.push_back(tty);
+    if (!firstSessionMade_) {
+        firstSessionMade_ = true;
+        firstSession_ = tty;
+    }
     refreshTitles();
     return tty;
 }
@@ -72,6 +76,9 @@ void App::removeWindow(WinBase* window)
     const auto it = std::find(windows.begin(), windows.end(), window);
     if (it != windows.end())
         windows.erase(it);
+    // A held session has no reader left to report its end: it goes with its window.
+    if (window->tty && window->tty->held)
+        releaseHeldSession(window->tty);
     if (windows.empty() && rootWindow)
         PostMessageW(rootWindow, WM_CLOSE, 0, 0);
 }
@@ -82,6 +89,16 @@ void App::sessionEnded(Tty* tty)
     const size_t position = indexOf(ttys, tty);
     if (position == kNoSession)
         return;
+    if (tty == firstSession_ && tty->execError != 0 && window && !tty->held) {
+        // The reader has parsed everything the child wrote before its side closed: the window
+        // keeps showing why the program did not start; a key or closing the window ends it.
+        tty->destroyTty();
+        tty->held = true;
+        window->refresh();
+        return;
+    }
+    if (tty == firstSession_)
+        firstSession_ = nullptr;
     // The window must not reach the session while it is being destroyed.
     if (window)
         window->forgetTty();
@@ -96,6 +113,12 @@ void App::sessionEnded(Tty* tty)
         window->attachTty(next == kNoSession ? nullptr : ttys[next]);
     }
     refreshTitles();
+}
+
+void App::releaseHeldSession(Tty* tty)
+{
+    if (hasTty(tty) && tty->held)
+        PostMessageW(rootWindow, kMsgEnded, 0, reinterpret_cast<LPARAM>(tty));
 }
 
 Tty* App::findHiddenTty(Tty* current, bool backward)

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -24,6 +25,33 @@ struct winsize cellSize(unsigned rows, unsigned columns)
     return ws;
 }
 
+void writeAll(int fd, const char* bytes, size_t size)
+{
+    while (size > 0) {
+        ssize_t n = write(fd, bytes, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        bytes += n;
+        size -= static_cast<size_t>(n);
+    }
+}
+
+void writeText(int fd, const char* text) { writeAll(fd, text, std::strlen(text)); }
+
+// The child's report of a failed exec, on its terminal. strerrordesc_np is the untranslated text and
+// safe after fork in a threaded process, as strerror is not.
+void reportExecFailure(const char* command, int error)
+{
+    const char* reason = strerrordesc_np(error);
+    writeText(STDOUT_FILENO, "vorn: cannot execute '");
+    writeText(STDOUT_FILENO, command);
+    writeText(STDOUT_FILENO, "': ");
+    writeText(STDOUT_FILENO, reason ? reason : "Unknown error");
+    writeText(STDOUT_FILENO, "\r\n");
+}
+
 } // namespace
 
 bool spawnOnPty(const char* const* argv, PtyChild& child, unsigned rows, unsigned columns, int eraseChar)
@@ -34,10 +62,17 @@ bool spawnOnPty(const char* const* argv, PtyChild& child, unsigned rows, unsigne
     // is prepared before the fork.
     sigset_t none;
     sigemptyset(&none);
+    // The child reports a failed exec's errno here; the end closes on a successful exec.
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0)
+        return false;
     int master = -1;
     pid_t pid = forkpty(&master, nullptr, nullptr, &size);
-    if (pid < 0)
+    if (pid < 0) {
+        close(report[0]);
+        close(report[1]);
         return false;
+    }
     if (pid == 0) {
         signal(SIGCHLD, SIG_DFL);
         signal(SIGPIPE, SIG_DFL);
@@ -48,8 +83,24 @@ bool spawnOnPty(const char* const* argv, PtyChild& child, unsigned rows, unsigne
             tcsetattr(STDIN_FILENO, TCSANOW, &modes);
         }
         execvp(argv[0], const_cast<char* const*>(argv));
-        _exit(0);
+        const int error = errno;
+        reportExecFailure(argv[0], error);
+        writeAll(report[1], reinterpret_cast<const char*>(&error), sizeof error);
+        _exit(127);
     }
+    close(report[1]);
+    int error = 0;
+    size_t got = 0;
+    while (got < sizeof error) {
+        ssize_t n = read(report[0], reinterpret_cast<char*>(&error) + got, sizeof error - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    close(report[0]);
+    child.execError = got == sizeof error ? error : 0;
     int flags = fcntl(master, F_GETFL);
     fcntl(master, F_SETFL, flags | O_NONBLOCK);
     fcntl(master, F_SETFD, FD_CLOEXEC);

@@ -10,11 +10,15 @@ namespace vorn {
 struct PtyChild {
     int32_t pid = -1;
     int32_t masterFd = -1;
+    // errno of the child's failed exec; 0 when the program started.
+    int32_t execError = 0;
 };
 
 // Starts argv[0] (searched in PATH) with argv on a new pseudo-terminal. argv is NULL-terminated
 // with at least one element. The child gets the default action for SIGCHLD and SIGPIPE and no
-// blocked signal, and exits with status 0 when the program cannot be executed. The terminal has
+// blocked signal. When the program cannot be executed, the child writes
+// "vorn: cannot execute 'CMD': REASON" and CR LF to the terminal, exits with status 127, and
+// child.execError holds the reason's errno (the call waits until the exec has succeeded or failed). The terminal has
 // rows x columns cells from the start (0 x 0 when not given), so the program never sees a size
 // that is not the window's. eraseChar, when 0 to 255, becomes the terminal's erase character
 // before the program starts (so that the line editor of canonical mode erases on the byte the

@@ -70,6 +70,7 @@ bool Tty::startTty(Notifier* notifier, const char* const* argv)
     }
     childPid = child.pid;
     masterFd = child.masterFd;
+    execError = child.execError;
 
     notifyWindow = notifier;
     stopEvent = Event::create();

@@ -37,6 +37,10 @@ struct Tty : Terminal {
 
     int32_t childPid = -1;
     int32_t masterFd = -1;
+    // errno of the program's failed exec (its message is on the screen); 0 when it started.
+    int32_t execError = 0;
+    // The GUI thread's alone: the session has ended but its window still shows it, until a key.
+    bool held = false;
     Event* stopEvent = nullptr;
     Thread* readerThread = nullptr;
     Lock lock;

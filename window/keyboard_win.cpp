@@ -7,6 +7,14 @@ namespace vorn {
 
 void WinBase::onKeyDown(UINT virtualKey, LPARAM, bool system)
 {
+    if (tty && tty->held) {
+        // The session has ended: the key closes the window and reaches no program.
+        MSG msg;
+        const UINT filter = system ? WM_SYSCHAR : WM_CHAR;
+        PeekMessageW(&msg, hwnd, filter, filter, PM_REMOVE);
+        app->releaseHeldSession(tty);
+        return;
+    }
     if (virtualKey == VK_CONTROL)
         updateLinkHover(pointerX_, pointerY_, true);
     const uint16_t command = app->findAccelerator(virtualKey);

@@ -73,6 +73,9 @@ public:
     virtual size_t windowCount() const = 0;
     // The first window that shows tty; null when it is hidden.
     virtual WinBase* windowOf(const Tty* tty) = 0;
+    // A window showing a held session (tty->held: ended, kept on screen) had a key pressed: the
+    // session is now removed as any ended session is.
+    virtual void releaseHeldSession(Tty* tty) = 0;
 
     // The modal About dialog over owner.
     virtual void showAbout(HWND owner) = 0;

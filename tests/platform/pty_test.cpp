@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <string>
 #include <sys/wait.h>
@@ -37,6 +38,7 @@ TEST(Pty, ChildOutputArrivesThenTheMasterReportsClosed)
     PtyChild child;
     ASSERT_TRUE(spawnOnPty(argv, child));
     EXPECT_GT(child.pid, 0);
+    EXPECT_EQ(child.execError, 0);
     std::string out = readAll(child.masterFd);
     EXPECT_EQ(out, "hello");
     unsigned char b;
@@ -45,16 +47,30 @@ TEST(Pty, ChildOutputArrivesThenTheMasterReportsClosed)
     closeDescriptor(child.masterFd);
 }
 
-TEST(Pty, MissingProgramEndsQuietly)
+TEST(Pty, ProgramThatCannotBeExecutedSaysWhyAndExits127)
 {
-    const char* argv[] = {"/nonexistent/program", nullptr};
-    PtyChild child;
-    ASSERT_TRUE(spawnOnPty(argv, child));
-    EXPECT_EQ(readAll(child.masterFd), "");
-    int status = -1;
-    ASSERT_EQ(waitpid(child.pid, &status, 0), child.pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    closeDescriptor(child.masterFd);
+    struct Case {
+        const char* program;
+        int error;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"/nonexistent/program", ENOENT, "vorn: cannot execute '/nonexistent/program': No such file or directory\r"},
+        {"/", EACCES, "vorn: cannot execute '/': Permission denied\r"},
+    };
+    for (const Case& c : cases) {
+        const char* argv[] = {c.program, "argument", nullptr};
+        PtyChild child;
+        ASSERT_TRUE(spawnOnPty(argv, child));
+        EXPECT_EQ(child.execError, c.error) << c.program;
+        const std::string out = readAll(child.masterFd);
+        EXPECT_EQ(out.rfind(c.line, 0), 0u) << out;
+        EXPECT_EQ(out.substr(out.size() - 2), "\r\n") << out;
+        int status = -1;
+        ASSERT_EQ(waitpid(child.pid, &status, 0), child.pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 127) << status;
+        closeDescriptor(child.masterFd);
+    }
 }
 
 TEST(Pty, SizeAndInputReachTheChild)

@@ -221,12 +221,15 @@ TEST_F(SessionTest, ManySessionsLeaveNoDescriptorThreadOrChildBehind)
         EXPECT_TRUE(eventually([&] { return processGone(pid); })) << pid;
 }
 
-TEST_F(SessionTest, MissingCommandEndsTheSessionQuietly)
+TEST_F(SessionTest, MissingCommandShowsWhyBeforeTheSessionEnds)
 {
     RecordingNotifier n;
     auto tty = start({"/nonexistent/command"}, n);
+    EXPECT_EQ(tty->execError, ENOENT);
     EXPECT_TRUE(n.waitEnded());
-    EXPECT_EQ(pageText(*tty).find_first_not_of("\n"), std::string::npos);
+    // The end is posted after the reader has parsed the child's last bytes.
+    EXPECT_EQ(pageText(*tty).rfind("vorn: cannot execute '/nonexistent/command': No such file or directory\n", 0), 0u)
+        << pageText(*tty);
 }
 
 TEST_F(SessionTest, DefaultShellIsShellVariableWithItsPathAsArgumentZero)
