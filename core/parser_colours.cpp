@@ -1,5 +1,5 @@
 // OSC 4, 10, 11, 12 and their resets 104, 110, 111, 112: the session's palette, default colours
-// and cursor colour, set from a colour specification or reported as rgb:rrrr/gggg/bbbb.
+// and cursor colour, set from a colour value or reported as rgb:rrrr/gggg/bbbb.
 
 #include <string>
 #include <vector>
@@ -29,7 +29,7 @@ Colour fromRgb(uint32_t r, uint32_t g, uint32_t b)
 }
 
 // "#" and 3, 6, 9 or 12 hex digits: each component's digits are the top bits of its value.
-bool parseHashSpec(const std::u16string& s, Colour& out)
+bool parseHashColour(const std::u16string& s, Colour& out)
 {
     const size_t digits = s.size() - 1;
     if (digits == 0 || digits % 3 != 0 || digits > 12)
@@ -52,7 +52,7 @@ bool parseHashSpec(const std::u16string& s, Colour& out)
 
 // "rgb:" and three components of 1 to 4 hex digits each, separated by "/": each scaled from its
 // own range to 0..255.
-bool parseRgbSpec(const std::u16string& s, Colour& out)
+bool parseRgbColour(const std::u16string& s, Colour& out)
 {
     uint32_t component[3];
     size_t pos = 4;
@@ -137,18 +137,18 @@ Colour* dynamicColour(ColourSet& c, uint32_t command)
 
 } // namespace
 
-bool parseColourSpec(const Terminal& t, const std::u16string& spec, Colour& colour)
+bool parseColourValue(const Terminal& t, const std::u16string& value, Colour& colour)
 {
-    if (spec.size() > 64)
+    if (value.size() > 64)
         return false;
-    if (!spec.empty() && spec[0] == '#')
-        return parseHashSpec(spec, colour);
-    if (spec.size() > 4 && (spec.compare(0, 4, u"rgb:") == 0))
-        return parseRgbSpec(spec, colour);
-    if (!t.colourNameHook || spec.empty())
+    if (!value.empty() && value[0] == '#')
+        return parseHashColour(value, colour);
+    if (value.size() > 4 && (value.compare(0, 4, u"rgb:") == 0))
+        return parseRgbColour(value, colour);
+    if (!t.colourNameHook || value.empty())
         return false;
     std::string name;
-    for (char16_t u : spec) {
+    for (char16_t u : value) {
         if (u < 0x20 || u > 0x7E)
             return false;
         name.push_back(char(u));
@@ -167,7 +167,7 @@ void colourCommand(Terminal& t, uint32_t command, const std::u16string& text, bo
     const std::vector<std::u16string> fields = splitFields(text);
     bool changed = false;
     switch (command) {
-    case 4: // pairs of index and specification
+    case 4: // pairs of index and colour value
         for (size_t i = 0; i + 1 < fields.size(); i += 2) {
             uint32_t index;
             if (!parseIndex(fields[i], index))
@@ -176,7 +176,7 @@ void colourCommand(Terminal& t, uint32_t command, const std::u16string& text, bo
             if (fields[i + 1] == u"?") {
                 std::string head = "4;" + std::to_string(index);
                 reply(t, head.c_str(), c.palette[index], bel);
-            } else if (parseColourSpec(t, fields[i + 1], colour)) {
+            } else if (parseColourValue(t, fields[i + 1], colour)) {
                 changed |= c.palette[index] != colour;
                 c.palette[index] = colour;
             }
@@ -200,14 +200,14 @@ void colourCommand(Terminal& t, uint32_t command, const std::u16string& text, bo
     case 10:
     case 11:
     case 12:
-        // One specification per field, the next field going to the next of the three.
+        // One colour value per field, the next field going to the next of the three.
         for (size_t i = 0; i < fields.size() && command + i <= 12; ++i) {
             const uint32_t which = command + uint32_t(i);
             Colour* target = dynamicColour(c, which);
             Colour colour;
             if (fields[i] == u"?") {
                 reply(t, std::to_string(which).c_str(), *target, bel);
-            } else if (parseColourSpec(t, fields[i], colour)) {
+            } else if (parseColourValue(t, fields[i], colour)) {
                 *target = colour;
                 changed = true;
             }

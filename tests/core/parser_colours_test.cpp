@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         OscCase{"rgbOneDigit", u"\033]4;1;rgb:f/8/0\007\033]4;1;?\007x", "\033]4;1;rgb:ffff/8888/0000\007"},
         OscCase{"rgbFourDigits", u"\033]4;1;rgb:ffff/8000/0101\007\033]4;1;?\007x", "\033]4;1;rgb:ffff/8080/0101\007"},
         OscCase{"colourName", u"\033]4;1;Navy\007\033]4;1;?\007x", "\033]4;1;rgb:0000/0000/8080\007"},
-        OscCase{"badSpecChangesNothing", u"\033]4;1;#12345\007\033]4;1;?\007x", "\033]4;1;rgb:cdcd/0000/0000\007"},
+        OscCase{"badValueChangesNothing", u"\033]4;1;#12345\007\033]4;1;?\007x", "\033]4;1;rgb:cdcd/0000/0000\007"},
         OscCase{"badComponentCount", u"\033]4;1;rgb:1/2\007\033]4;1;rgb:12345/0/0\007\033]4;1;?\007x",
                 "\033]4;1;rgb:cdcd/0000/0000\007"},
         OscCase{"unknownName", u"\033]4;1;nosuchcolour\007\033]4;1;?\007x", "\033]4;1;rgb:cdcd/0000/0000\007"},
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         OscCase{"resetBackground", u"\033]11;#102030\007\033]111\007\033]11;?\007x", "\033]11;rgb:ffff/ffff/ffff\007"},
         OscCase{"resetCursor", u"\033]12;red\007\033]12;#102030\007\033]112\007\033]12;?\007x",
                 "\033]12;rgb:0000/8080/0000\007"},
-        OscCase{"badDynamicSpec", u"\033]11;#zzz\007\033]11;?\007x", "\033]11;rgb:ffff/ffff/ffff\007"}),
+        OscCase{"badDynamicValue", u"\033]11;#zzz\007\033]11;?\007x", "\033]11;rgb:ffff/ffff/ffff\007"}),
     [](const ::testing::TestParamInfo<OscCase>& p) { return std::string(p.param.name); });
 
 TEST(OscColours, SettingsChangeTheSessionsColoursAndTheirDerivedOnes)
