@@ -337,11 +337,12 @@ void WinBase::onWindowPosChanging(WINDOWPOS* wp)
 
 void WinBase::changeFont(uint32_t index, bool keepOnScreen)
 {
-    if (!tty || !app->fontSetAt(index) || fontSet == app->fontSetAt(index))
+    FontSet* shown = app->fontSetAt(index, windowDpi);
+    if (!tty || !shown || fontSet == shown)
         return;
     fontIndex = index;
     zoomSize = 0;
-    showFontSet(app->fontSetAt(index), keepOnScreen);
+    showFontSet(shown, keepOnScreen);
 }
 
 void WinBase::zoomFont(int steps)
@@ -356,7 +357,7 @@ void WinBase::zoomFont(int steps)
         const int32_t current = zoomSize > 0 ? zoomSize : (own > 0 ? own : int32_t(fontSet ? fontSet->cellHeight : 14));
         size = std::clamp(current + (steps > 0 ? 1 : -1), kMinZoomSize, kMaxZoomSize);
     }
-    FontSet* zoomed = app->zoomedFontSet(fontIndex, size);
+    FontSet* zoomed = app->zoomedFontSet(fontIndex, size, windowDpi);
     if (!zoomed || zoomed == fontSet)
         return;
     zoomSize = size == own ? 0 : size;
