@@ -7,19 +7,22 @@
 
 namespace vorn {
 
-int32_t scaleToDpi(int32_t pixels, unsigned dpi)
+namespace {
+
+// pixels * to / from, rounded to the nearest, halves away from zero, within the 32 bits.
+int32_t rescale(int32_t pixels, unsigned to, unsigned from)
 {
-    if (dpi == 0)
-        dpi = kBaseDpi;
-    const int64_t scaled = int64_t(pixels) * dpi;
-    const int64_t half = kBaseDpi / 2;
-    const int64_t rounded = scaled >= 0 ? (scaled + half) / kBaseDpi : -((-scaled + half) / kBaseDpi);
-    if (rounded > INT32_MAX)
-        return INT32_MAX;
-    if (rounded < INT32_MIN)
-        return INT32_MIN;
-    return static_cast<int32_t>(rounded);
+    const int64_t scaled = int64_t(pixels) * to;
+    const int64_t half = from / 2;
+    const int64_t rounded = scaled >= 0 ? (scaled + half) / from : -((-scaled + half) / from);
+    return saturateInt32(rounded);
 }
+
+} // namespace
+
+int32_t scaleToDpi(int32_t pixels, unsigned dpi) { return rescale(pixels, dpi == 0 ? kBaseDpi : dpi, kBaseDpi); }
+
+int32_t scaleFromDpi(int32_t pixels, unsigned dpi) { return rescale(pixels, kBaseDpi, dpi == 0 ? kBaseDpi : dpi); }
 
 unsigned skinFactorFor(unsigned dpi)
 {

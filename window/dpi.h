@@ -18,6 +18,9 @@ constexpr unsigned kBaseDpi = 96;
 // (a negative font size keeps its meaning). A dpi of 0 counts as 96.
 int32_t scaleToDpi(int32_t pixels, unsigned dpi);
 
+// pixels at dpi back to pixels at 96 DPI, rounded as scaleToDpi rounds; a dpi of 0 counts as 96.
+int32_t scaleFromDpi(int32_t pixels, unsigned dpi);
+
 // The whole factor the skin's pictures are drawn at for dpi: the nearest one, halves down, and
 // never below 1 (1 up to 144 DPI, 2 from 145 to 240, ...).
 unsigned skinFactorFor(unsigned dpi);

@@ -29,6 +29,9 @@ TEST_P(DpiSizes, PixelSizesScaleWithTheDisplay)
     EXPECT_EQ(scaleToDpi(-13, c.dpi), c.negativeSize);
     EXPECT_EQ(scaleToDpi(0, c.dpi), 0);
     EXPECT_EQ(skinFactorFor(c.dpi), c.skinFactor);
+    // And back: the font size the zoom starts from when the set's height was the system's choice.
+    EXPECT_EQ(scaleFromDpi(c.fontSize, c.dpi), 14);
+    EXPECT_EQ(scaleFromDpi(c.negativeSize, c.dpi), -13);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, DpiSizes,
@@ -43,6 +46,8 @@ TEST(Dpi, ExtremesSaturate)
 {
     EXPECT_EQ(scaleToDpi(INT32_MAX, 192), INT32_MAX);
     EXPECT_EQ(scaleToDpi(INT32_MIN, 192), INT32_MIN);
+    EXPECT_EQ(scaleFromDpi(INT32_MAX, 48), INT32_MAX);
+    EXPECT_EQ(scaleFromDpi(INT32_MIN, 48), INT32_MIN);
 }
 
 Options gridOptions()
