@@ -90,11 +90,12 @@ private:
 // The gap between a base and its marks for a cell height.
 inline int32_t markGap(int32_t cellHeight) { return cellHeight >= 40 ? cellHeight / 20 : 1; }
 
-// The GDI half. Draws run, a cluster run, into dc (an HDC) with the text colour in place and a
-// transparent background, clipped to the run's cell; runFont is the HFONT of the run's font.
+// The GDI half. Draws run, a cluster run, into dc (an HDC) with the text colour in place, clipped
+// to the run's cell, filling the cell with the background colour first when opaque; runFont is the
+// HFONT of the run's font. selected is the font selected into dc, on return the one left there.
 // False, having drawn nothing, when no face has the cluster's first character: the caller then
 // hands the text to the system's text call. The faces' maps and fonts are kept in fontSet.
-bool drawClusterGlyphs(void* dc, const FontSet& fontSet, const Run& run, void* runFont);
+bool drawClusterGlyphs(void* dc, const FontSet& fontSet, const Run& run, void* runFont, bool opaque, void*& selected);
 
 // The GDI half: what drawClusterGlyphs kept for a font set (null does nothing).
 struct ClusterFaces;

@@ -18,23 +18,23 @@ namespace {
 // that a frame of uniform text costs one selection and one colour setting in all.
 class GdiRunSink final : public RunSink {
 public:
-    GdiRunSink(HDC dc, const FontSet& fontSet, const RunColours& initial) : dc_(dc), fontSet_(fontSet)
+    GdiRunSink(HDC dc, const FontSet& fontSet, const RunColours& initial)
+        : dc_(dc), fontSet_(fontSet), selected_(fontSet.normalFont)
     {
         applyColours(initial);
     }
 
     void drawRun(const Run& run) override
     {
-        if (run.font != font_) {
-            font_ = run.font;
-            SelectObject(dc_, static_cast<HFONT>(fontFor(run.font)));
-        }
+        FontHandle font = fontFor(run.font);
+        if (!run.cluster)
+            select(font);
         if (run.colours.text != colours_.text || run.colours.back != colours_.back
             || run.colours.opaque != colours_.opaque)
             applyColours(run.colours);
         RECT clip{run.x, run.top, run.right, run.bottom};
         if (run.cluster) {
-            drawCluster(run, clip);
+            drawCluster(run, clip, font);
         } else {
             ExtTextOutW(dc_, run.x, run.top, ETO_CLIPPED, &clip, reinterpret_cast<const WCHAR*>(run.text), run.count,
                         reinterpret_cast<const INT*>(run.advances));
@@ -55,26 +55,33 @@ public:
     }
 
 private:
-    // A cluster cell: its background filled whole, then its glyphs, each from a face that has it
-    // and placed by clusterglyphs, or failing that the system's text call with the run's font;
-    // the cell keeps them in.
-    void drawCluster(const Run& run, const RECT& clip)
+    // A cluster cell: its background filled whole and its glyphs, each from a face that has it and
+    // placed by clusterglyphs, or failing that the system's text call with the run's font; the
+    // cell keeps them in. Consecutive cluster cells select a font only where they need another.
+    void drawCluster(const Run& run, const RECT& clip, FontHandle font)
     {
-        if (colours_.opaque)
-            ExtTextOutW(dc_, 0, 0, ETO_OPAQUE, &clip, nullptr, 0, nullptr);
-        SetBkMode(dc_, TRANSPARENT);
-        HFONT font = static_cast<HFONT>(fontFor(run.font));
-        if (!drawClusterGlyphs(dc_, fontSet_, run, font))
-            ExtTextOutW(dc_, run.x, run.top, ETO_CLIPPED, &clip, reinterpret_cast<const WCHAR*>(run.text), run.count,
+        if (!drawClusterGlyphs(dc_, fontSet_, run, font, colours_.opaque, selected_)) {
+            select(font);
+            const UINT options = ETO_CLIPPED | (colours_.opaque ? ETO_OPAQUE : 0);
+            ExtTextOutW(dc_, run.x, run.top, options, &clip, reinterpret_cast<const WCHAR*>(run.text), run.count,
                         nullptr);
-        SelectObject(dc_, font);
+        }
         if ((run.key & ATTR_UNDERLINE) && !run.drawnUnderline) {
             // The font's own underline, as the text around the cell has it: a blank across the cell.
+            select(font);
             const INT width = run.right - run.x;
+            SetBkMode(dc_, TRANSPARENT);
             ExtTextOutW(dc_, run.x, run.top, ETO_CLIPPED, &clip, L" ", 1, &width);
+            SetBkMode(dc_, colours_.opaque ? OPAQUE : TRANSPARENT);
         }
-        if (colours_.opaque)
-            SetBkMode(dc_, OPAQUE);
+    }
+
+    void select(FontHandle font)
+    {
+        if (font != selected_) {
+            selected_ = font;
+            SelectObject(dc_, static_cast<HFONT>(font));
+        }
     }
 
     FontHandle fontFor(RunFont font) const
@@ -120,7 +127,7 @@ private:
 
     HDC dc_;
     const FontSet& fontSet_;
-    RunFont font_ = RunFont::normal;
+    FontHandle selected_; // the font selected into dc_
     RunColours colours_;
     std::vector<DecorationRect> decorations_;
 };
