@@ -133,6 +133,8 @@ uint32_t colourComponent(const char16_t* p, uint32_t length)
 // for any other sequence and an incomplete one, which the other readers take from the start.
 size_t applyDirectColourSgr(Screen& s, const char16_t* p, size_t avail)
 {
+    if (uint16_t(p[0] - '3') > 1) // at least one unit is there; most SGRs end here
+        return 0;
     char16_t padded[kLongestDirectColourSgr];
     if (avail < kLongestDirectColourSgr) {
         // The end of the batch: read from a copy whose remainder ends every shape.
@@ -145,7 +147,7 @@ size_t applyDirectColourSgr(Screen& s, const char16_t* p, size_t avail)
     uint64_t kind = 0;
     for (size_t k = 0; k < 4; ++k)
         kind |= uint64_t(p[1 + k]) << (16 * k);
-    if (uint16_t(p[0] - '3') > 1 || kind != kKind)
+    if (kind != kKind)
         return 0;
     const UnitClasses c = classifyColourUnits(p);
     if (!c.ends)
@@ -319,9 +321,12 @@ void feedParser(Terminal& t)
         if (q[pos] == 0x1B && pos + 1 < n && q[pos + 1] == '[' && !(t.modes & MODE_VT52)) {
             // Control sequences, the commonest items after text: those with plain parameters
             // here, SGR without a call, and any other straight to the general reader.
-            if (size_t used = applyDirectColourRun(t, q, pos, n)) {
-                pos += used;
-                continue;
+            // A direct colour ("38;2" or "48;2"), from its first two units without a call.
+            if (n - pos > 3 && q[pos + 3] == '8' && uint16_t(q[pos + 2] - '3') <= 1) {
+                if (size_t used = applyDirectColourRun(t, q, pos, n)) {
+                    pos += used;
+                    continue;
+                }
             }
             int32_t params[kPlainParams];
             size_t count;
