@@ -11,6 +11,7 @@
 #include <utility>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/notifier_win.h"
@@ -52,11 +53,11 @@ public:
     const Options& settings() const override { return options; }
     unsigned displayDpi() const override { return dpi_; }
     const ColourSet& colours() const override { return colourSet; }
-    FontSet* fontSetAt(uint32_t index) override { return index < kFontSetCount ? &fontSets[index] : nullptr; }
-    FontSet* zoomedFontSet(uint32_t index, int32_t size) override;
+    FontSet* fontSetAt(uint32_t index, unsigned dpi) override;
+    FontSet* zoomedFontSet(uint32_t index, int32_t size, unsigned dpi) override;
     const BackgroundImage& background() const override { return backgroundImage; }
-    const Skin& skinData() const override { return skin; }
-    const TitleFontInfo& titleFont() const override { return titleFontInfo; }
+    const Skin& skinAt(unsigned dpi) override;
+    const TitleFontInfo& titleFont(unsigned dpi) override;
     uint16_t findAccelerator(unsigned vk) override;
     std::u16string composeTitle(Tty* tty) override;
     Tty* createTty(const char* const* command) override;
@@ -85,13 +86,20 @@ public:
     std::vector<Tty*> ttys;
     std::vector<WinBase*> windows;
     ColourSet colourSet;
+    // The font sets at their own sizes at the start-up resolution (dpi_).
     std::array<FontSet, kFontSetCount> fontSets;
-    // The zoomed sizes of the font sets that windows asked for, made once each: (index, size).
-    std::map<std::pair<uint32_t, int32_t>, std::unique_ptr<FontSet>> zoomedSets;
+    // The other font sets that windows asked for, made once each: zoomed sizes and other
+    // resolutions, by (dpi, index, size at 96 DPI).
+    std::map<std::tuple<unsigned, uint32_t, int32_t>, std::unique_ptr<FontSet>> madeSets;
     Options options;
     BackgroundImage backgroundImage;
+    // The skin as loaded, and its larger pictures made for windows on displays of high resolution,
+    // by factor.
     Skin skin;
+    std::map<unsigned, std::unique_ptr<Skin>> scaledSkins;
+    // The caption font at dpi_, and at the other resolutions windows asked for.
     TitleFontInfo titleFontInfo;
+    std::map<unsigned, TitleFontInfo> titleFonts;
 
 private:
     bool relaunchHidden();
@@ -99,7 +107,7 @@ private:
     void applyColourOptions();
     // Declares the process DPI-aware and reads the display's resolution into dpi_.
     void declareDpiAwareness();
-    void makeTitleFont();
+    TitleFontInfo makeTitleFont(unsigned dpi);
     void loadBackgroundImage();
     void setTitleOption(Tty* tty);
 

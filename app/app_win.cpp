@@ -24,6 +24,9 @@ App::~App()
 {
     if (titleFontInfo.font && titleFontInfo.font != GetStockObject(DEFAULT_GUI_FONT))
         DeleteObject(titleFontInfo.font);
+    for (auto& made : titleFonts)
+        if (made.second.font && made.second.font != GetStockObject(DEFAULT_GUI_FONT))
+            DeleteObject(made.second.font);
     if (backgroundImage.bitmap)
         DeleteObject(backgroundImage.bitmap);
     if (rootWindow)
@@ -63,7 +66,7 @@ bool App::initialize(int argc, const char* const* argv)
     for (size_t i = 0; i < kFontSetCount; ++i)
         makeFontSet(fontSets[i], options.font[i].empty() ? nullptr : options.font[i].c_str(),
                     scaleToDpi(options.fontSize[i], dpi_));
-    makeTitleFont();
+    titleFontInfo = makeTitleFont(dpi_);
     loadBackgroundImage();
     loadSkin(skin, options.skinBitmap.empty() ? nullptr : options.skinBitmap.c_str());
 
@@ -85,20 +88,55 @@ bool App::initialize(int argc, const char* const* argv)
     return true;
 }
 
-FontSet* App::zoomedFontSet(uint32_t index, int32_t size)
+FontSet* App::fontSetAt(uint32_t index, unsigned dpi)
 {
     if (index >= kFontSetCount)
         return nullptr;
-    if (size == options.fontSize[index])
+    return zoomedFontSet(index, options.fontSize[index], dpi);
+}
+
+FontSet* App::zoomedFontSet(uint32_t index, int32_t size, unsigned dpi)
+{
+    if (index >= kFontSetCount)
+        return nullptr;
+    if (dpi == 0)
+        dpi = dpi_;
+    if (size == options.fontSize[index] && dpi == dpi_)
         return &fontSets[index];
-    std::unique_ptr<FontSet>& made = zoomedSets[{index, size}];
+    std::unique_ptr<FontSet>& made = madeSets[{dpi, index, size}];
     if (!made) {
         made.reset(new (std::nothrow) FontSet);
         if (!made)
             return nullptr;
-        makeFontSet(*made, options.font[index].empty() ? nullptr : options.font[index].c_str(), scaleToDpi(size, dpi_));
+        makeFontSet(*made, options.font[index].empty() ? nullptr : options.font[index].c_str(), scaleToDpi(size, dpi));
     }
     return made.get();
+}
+
+const Skin& App::skinAt(unsigned dpi)
+{
+    // The nearest whole factor, or the largest below it that the parts allow.
+    for (unsigned factor = skinFactorFor(dpi); factor > 1; --factor) {
+        std::unique_ptr<Skin>& scaled = scaledSkins[factor];
+        if (!scaled) {
+            scaled.reset(new (std::nothrow) Skin);
+            if (scaled && !scaleSkin(skin, factor, *scaled))
+                scaled.reset();
+        }
+        if (scaled)
+            return *scaled;
+    }
+    return skin;
+}
+
+const TitleFontInfo& App::titleFont(unsigned dpi)
+{
+    if (dpi == 0 || dpi == dpi_ || !titleFontInfo.font)
+        return titleFontInfo;
+    auto found = titleFonts.find(dpi);
+    if (found == titleFonts.end())
+        found = titleFonts.emplace(dpi, makeTitleFont(dpi)).first;
+    return found->second;
 }
 
 void App::showStartupMessages()
@@ -150,16 +188,29 @@ void App::applyColourOptions()
 
 void App::declareDpiAwareness()
 {
-    // Per-monitor aware (version 2) where the system has it, system aware otherwise: either way the
-    // system stretches no bitmap of ours, and the sizes of the options are drawn at the display's
-    // resolution. Looked up by name, as older systems lack the newer call.
+    // The manifest makes the process per-monitor aware (version 2, else version 1) before it
+    // starts. Where it was not read (a loader that ignores it, a host that renamed the program),
+    // the same is asked for here: per-monitor aware version 2 where the system has the call,
+    // system aware otherwise. Either way the system stretches no bitmap of ours, and the sizes of
+    // the options are drawn at the display's resolution. The newer calls are looked up by name,
+    // as older systems lack them.
+    using GetContext = HANDLE(WINAPI*)();
+    using GetAwareness = int(WINAPI*)(HANDLE);
     using SetContext = BOOL(WINAPI*)(HANDLE);
     const auto perMonitorV2 = reinterpret_cast<HANDLE>(static_cast<intptr_t>(-4));
+    constexpr int kPerMonitorAware = 2;
     bool declared = false;
     if (HMODULE user = GetModuleHandleW(L"user32.dll")) {
-        if (auto set = reinterpret_cast<SetContext>(
-                reinterpret_cast<void*>(GetProcAddress(user, "SetProcessDpiAwarenessContext"))))
-            declared = set(perMonitorV2) != FALSE;
+        auto context =
+            reinterpret_cast<GetContext>(reinterpret_cast<void*>(GetProcAddress(user, "GetThreadDpiAwarenessContext")));
+        auto awareness = reinterpret_cast<GetAwareness>(
+            reinterpret_cast<void*>(GetProcAddress(user, "GetAwarenessFromDpiAwarenessContext")));
+        declared = context && awareness && awareness(context()) == kPerMonitorAware;
+        if (!declared) {
+            if (auto set = reinterpret_cast<SetContext>(
+                    reinterpret_cast<void*>(GetProcAddress(user, "SetProcessDpiAwarenessContext"))))
+                declared = set(perMonitorV2) != FALSE;
+        }
     }
     if (!declared)
         SetProcessDPIAware();
@@ -170,24 +221,26 @@ void App::declareDpiAwareness()
     }
 }
 
-void App::makeTitleFont()
+TitleFontInfo App::makeTitleFont(unsigned dpi)
 {
-    HFONT font = CreateFontA(-scaleToDpi(options.titleFontSize, dpi_), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+    TitleFontInfo info;
+    HFONT font = CreateFontA(-scaleToDpi(options.titleFontSize, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0,
                              options.titleFont.empty() ? nullptr : options.titleFont.c_str());
     if (!font)
         font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    titleFontInfo.font = font;
+    info.font = font;
     if (HDC dc = GetDC(nullptr)) {
         HGDIOBJ old = SelectObject(dc, font);
         TEXTMETRICW metrics;
         if (GetTextMetricsW(dc, &metrics))
-            titleFontInfo.height = metrics.tmHeight;
+            info.height = metrics.tmHeight;
         SelectObject(dc, old);
         ReleaseDC(nullptr, dc);
     }
-    titleFontInfo.foreground = options.titleForeground;
-    titleFontInfo.background = options.titleBackground;
+    info.foreground = options.titleForeground;
+    info.background = options.titleBackground;
+    return info;
 }
 
 void App::loadBackgroundImage()

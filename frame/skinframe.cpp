@@ -21,18 +21,6 @@ std::int32_t partHeight(const SkinFrame& frame, PartId id)
     return frame.skin ? static_cast<std::int32_t>(std::min<std::uint32_t>((*frame.skin)[id].height, INT32_MAX)) : 0;
 }
 
-// The frame's own width and height around the cell grid, as insets of the grid.
-GridGeometry skinGrid(const SkinFrame& frame, const GridGeometry& grid)
-{
-    const FrameMetrics m = frameMetrics(frame);
-    GridGeometry g = grid;
-    g.insetLeft = -(m.leftWidth + m.scrollWidth);
-    g.insetRight = m.rightWidth;
-    g.insetTop = -m.captionHeight;
-    g.insetBottom = m.bottomHeight;
-    return g;
-}
-
 // Draws one part over a rectangle given in window coordinates. Sizes that come out zero or
 // negative (a window smaller than the skin's fixed pieces) draw nothing; what sticks out at the
 // right or bottom is cut off by drawPart.
@@ -108,14 +96,25 @@ AreaRect menuButtonArea(const SkinFrame& frame)
     return a;
 }
 
+GridGeometry skinWindowGrid(const SkinFrame& frame, const GridGeometry& grid)
+{
+    const FrameMetrics m = frameMetrics(frame);
+    GridGeometry g = grid;
+    g.insetLeft = -(m.leftWidth + m.scrollWidth);
+    g.insetRight = m.rightWidth;
+    g.insetTop = -m.captionHeight;
+    g.insetBottom = m.bottomHeight;
+    return g;
+}
+
 void skinCellsToWindowSize(const SkinFrame& frame, const GridGeometry& grid, int& widthOrColumns, int& heightOrRows)
 {
-    cellsToWindowSize(skinGrid(frame, grid), widthOrColumns, heightOrRows);
+    cellsToWindowSize(skinWindowGrid(frame, grid), widthOrColumns, heightOrRows);
 }
 
 void skinWindowSizeToCells(const SkinFrame& frame, const GridGeometry& grid, unsigned& width, unsigned& height)
 {
-    windowSizeToCells(skinGrid(frame, grid), width, height);
+    windowSizeToCells(skinWindowGrid(frame, grid), width, height);
 }
 
 void skinCellToClient(const SkinFrame& frame, const GridGeometry& grid, int& x, int& y)

@@ -98,6 +98,8 @@ AreaRect menuButtonArea(const SkinFrame& frame);
 
 // The cell-grid conversions of the skinned window; the grid's insets are those of the window's
 // style (zero for this frame) and enter only cellToClient, as on the standard frame.
+// The grid with the skin's frame as its insets, for the conversions of geometry.h.
+GridGeometry skinWindowGrid(const SkinFrame& frame, const GridGeometry& grid);
 void skinCellsToWindowSize(const SkinFrame& frame, const GridGeometry& grid, int& widthOrColumns, int& heightOrRows);
 void skinWindowSizeToCells(const SkinFrame& frame, const GridGeometry& grid, unsigned& width, unsigned& height);
 void skinCellToClient(const SkinFrame& frame, const GridGeometry& grid, int& x, int& y);

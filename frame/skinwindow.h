@@ -34,6 +34,8 @@ public:
     void cellsToWindowSize(int& widthOrColumns, int& heightOrRows) override;
     void windowSizeToCells(unsigned& width, unsigned& height) override;
     void cellToClient(int& x, int& y) override;
+    GridGeometry windowGrid() const override;
+    void applyDpi(unsigned dpi) override;
     void onCreate(const CREATESTRUCTW* createStruct) override;
     void onNcDestroy() override;
     void onActivate(UINT state, BOOL minimized, HWND otherWindow) override;

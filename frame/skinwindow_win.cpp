@@ -59,7 +59,7 @@ std::u16string toU16(const WCHAR* text)
 
 } // namespace
 
-SkinWindow::SkinWindow(WindowHost* owner) : WinBase(owner), skin(&owner->skinData()) {}
+SkinWindow::SkinWindow(WindowHost* owner) : WinBase(owner), skin(&owner->skinAt(owner->displayDpi())) {}
 
 SkinWindow::~SkinWindow() = default;
 
@@ -183,6 +183,18 @@ void SkinWindow::windowSizeToCells(unsigned& width, unsigned& height)
 }
 
 void SkinWindow::cellToClient(int& x, int& y) { skinCellToClient(frameState(), grid(), x, y); }
+
+GridGeometry SkinWindow::windowGrid() const { return skinWindowGrid(frameState(), grid()); }
+
+void SkinWindow::applyDpi(unsigned dpi)
+{
+    WinBase::applyDpi(dpi);
+    // The skin's pictures at the factor of the new resolution: the frame's metrics and hit zones
+    // follow from its parts, and the frame buffer is composed afresh on the next refresh.
+    skin = &app->skinAt(dpi);
+    hitCache = HitCache();
+    releaseFrameBuffer();
+}
 
 void SkinWindow::refresh()
 {
@@ -518,7 +530,7 @@ void SkinWindow::drawCaption()
     FrameBuffer fb = frameBuffer();
     fillArea(fb, area, opaquePixel(app->settings().background));
 
-    const TitleFontInfo& font = app->titleFont();
+    const TitleFontInfo& font = app->titleFont(windowDpi);
     const AreaRect text = titleTextRect(f, area, font.height);
     RECT rect = {text.x, text.y, text.x + text.width, text.y + text.height};
     HDC dc = CreateCompatibleDC(nullptr);

@@ -1,4 +1,4 @@
-# The built-in resources (skin image and definition, icons, About dialog) compiled with wrc.
+# The built-in resources (manifest, skin image and definition, icons, About dialog) compiled with wrc.
 set(VORN_RES_DIR "${PROJECT_SOURCE_DIR}/resources")
 set(rc "${VORN_RES_DIR}/vorn.rc")
 set(res "${PROJECT_BINARY_DIR}/vorn.res")

@@ -65,6 +65,12 @@ bool parseSkinText(Skin& skin, const char* text, std::size_t length, const std::
 // Returns whether the skin is complete; when it is not, the skin is left empty.
 bool loadSkin(Skin& skin, const char* path);
 
+// out becomes skin drawn factor times larger: every part factor times as wide and high, each pixel
+// of it a block of factor x factor pixels (nearest neighbour), tile modes kept, so that tiles
+// repeat at the larger size and stretched parts stretch from the larger picture. False, with out
+// empty, for a factor of 0, an incomplete skin, or a part that would grow beyond kMaxImagePixels.
+bool scaleSkin(const Skin& skin, unsigned factor, Skin& out);
+
 // Every part back to empty.
 void clearSkin(Skin& skin);
 

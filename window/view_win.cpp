@@ -12,6 +12,7 @@
 #include "gdi/fontset.h"
 #include "session/tty.h"
 #include "window/commands.h"
+#include "window/dpi.h"
 #include "window/scroll.h"
 #include "window/snap.h"
 #include "window/windowhost.h"
@@ -337,11 +338,12 @@ void WinBase::onWindowPosChanging(WINDOWPOS* wp)
 
 void WinBase::changeFont(uint32_t index, bool keepOnScreen)
 {
-    if (!tty || !app->fontSetAt(index) || fontSet == app->fontSetAt(index))
+    FontSet* shown = app->fontSetAt(index, windowDpi);
+    if (!tty || !shown || fontSet == shown)
         return;
     fontIndex = index;
     zoomSize = 0;
-    showFontSet(app->fontSetAt(index), keepOnScreen);
+    showFontSet(shown, keepOnScreen);
 }
 
 void WinBase::zoomFont(int steps)
@@ -352,11 +354,12 @@ void WinBase::zoomFont(int steps)
     int32_t size = own;
     if (steps != 0) {
         // A size of 0 or below is the system's choice or a point size: the zoom starts from
-        // the cell height the set came out with.
-        const int32_t current = zoomSize > 0 ? zoomSize : (own > 0 ? own : int32_t(fontSet ? fontSet->cellHeight : 14));
+        // the cell height the set came out with, in pixels at 96 DPI as the sizes are.
+        const int32_t made = fontSet ? scaleFromDpi(int32_t(fontSet->cellHeight), windowDpi) : 14;
+        const int32_t current = zoomSize > 0 ? zoomSize : (own > 0 ? own : made);
         size = std::clamp(current + (steps > 0 ? 1 : -1), kMinZoomSize, kMaxZoomSize);
     }
-    FontSet* zoomed = app->zoomedFontSet(fontIndex, size);
+    FontSet* zoomed = app->zoomedFontSet(fontIndex, size, windowDpi);
     if (!zoomed || zoomed == fontSet)
         return;
     zoomSize = size == own ? 0 : size;

@@ -63,6 +63,10 @@ public:
     virtual void cellsToWindowSize(int& widthOrColumns, int& heightOrRows);
     virtual void windowSizeToCells(unsigned& width, unsigned& height);
     virtual void cellToClient(int& x, int& y);
+    // The grid with the frame around it, as the conversions of cells and window sizes see it.
+    virtual GridGeometry windowGrid() const;
+    // Takes the font set, line spacing, internal border and frame metrics for resolution dpi.
+    virtual void applyDpi(unsigned dpi);
     virtual void onCreate(const CREATESTRUCTW* createStruct);
     virtual void onNcDestroy();
     virtual void onActivate(UINT state, BOOL minimized, HWND otherWindow);
@@ -158,7 +162,8 @@ public:
     Tty* tty = nullptr;
     FontSet* fontSet = nullptr;
     uint32_t fontIndex = 0;
-    int32_t zoomSize = 0; // the character height of the zoomed font, 0 while the set's own
+    unsigned windowDpi = 96; // the resolution the window draws at
+    int32_t zoomSize = 0;    // the character height of the zoomed font, 0 while the set's own
     int32_t lineSpace = 0;
     int32_t borderLeft = 1;
     int32_t borderTop = 1;
@@ -183,6 +188,10 @@ protected:
     void takeFontOptions(uint32_t index);
     // The frame-metrics change of WM_SETTINGCHANGE: keep the cell grid under the new frame.
     void onSettingChange(WPARAM wParam);
+    // WM_DPICHANGED, and a window made on a display of another resolution than assumed: the
+    // window draws at dpi and keeps its cell grid at the top-left corner of suggested (null: where
+    // it is); a maximised window takes suggested as it is.
+    void onDpiChanged(unsigned dpi, const RECT* suggested);
     // The window menu of WM_INITMENUPOPUP: rebuild the program's items after Close.
     void onInitMenuPopup(HMENU menu, LPARAM lParam);
     // Draws the shown session's page into dc, a client area of width x height pixels, inside the

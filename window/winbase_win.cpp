@@ -9,6 +9,7 @@
 #include "session/tty.h"
 #include "window/commands.h"
 #include "window/dpi.h"
+#include "window/dpi_win.h"
 #include "window/droptarget_win.h"
 #include "window/find_win.h"
 #include "window/geometry.h"
@@ -16,6 +17,10 @@
 #include "window/windowhost.h"
 
 namespace vorn {
+
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
 
 // A coordinate not given by the options is one the system chooses.
 static_assert(kNotGiven == CW_USEDEFAULT, "one mark for a position not given");
@@ -89,6 +94,9 @@ LRESULT WinBase::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTINGCHANGE:
         onSettingChange(wParam);
         break;
+    case WM_DPICHANGED:
+        onDpiChanged(LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_WINDOWPOSCHANGING:
     case WM_WINDOWPOSCHANGED:
         onWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
@@ -188,9 +196,9 @@ DWORD WinBase::windowExStyle()
 void WinBase::frameInsets(RECT* out, DWORD style, DWORD exStyle)
 {
     SetRect(out, 0, 0, 0, 0);
-    AdjustWindowRectEx(out, style, FALSE, exStyle);
+    adjustWindowRectForDpi(out, style, exStyle, windowDpi);
     if (style & WS_VSCROLL) {
-        const int width = GetSystemMetrics(SM_CXVSCROLL);
+        const int width = systemMetricForDpi(SM_CXVSCROLL, windowDpi);
         if (scrollRight)
             out->right += width;
         else
@@ -209,17 +217,55 @@ void WinBase::clientToCell(int& x, int& y) { vorn::clientToCell(grid(), x, y); }
 
 void WinBase::cellToClient(int& x, int& y) { vorn::cellToClient(grid(), x, y); }
 
+GridGeometry WinBase::windowGrid() const { return grid(); }
+
 void WinBase::takeFontOptions(uint32_t index)
 {
-    const size_t i = std::min<size_t>(index, kFontSetCount - 1);
-    const Options& o = app->settings();
-    // Pixels at 96 DPI, drawn at the display's resolution.
-    const unsigned dpi = app->displayDpi();
-    lineSpace = scaleToDpi(o.lineSpace[i], dpi);
-    borderLeft = scaleToDpi(o.internalBorder[i].left, dpi);
-    borderTop = scaleToDpi(o.internalBorder[i].top, dpi);
-    borderRight = scaleToDpi(o.internalBorder[i].right, dpi);
-    borderBottom = scaleToDpi(o.internalBorder[i].bottom, dpi);
+    // Pixels at 96 DPI, drawn at the window's resolution.
+    GridGeometry g;
+    takeGridOptions(app->settings(), index, windowDpi, g);
+    lineSpace = g.lineSpace;
+    borderLeft = g.borderLeft;
+    borderTop = g.borderTop;
+    borderRight = g.borderRight;
+    borderBottom = g.borderBottom;
+}
+
+void WinBase::applyDpi(unsigned dpi)
+{
+    windowDpi = dpi;
+    FontSet* shown = zoomSize > 0 ? app->zoomedFontSet(fontIndex, zoomSize, dpi) : app->fontSetAt(fontIndex, dpi);
+    if (shown)
+        fontSet = shown;
+    takeFontOptions(fontIndex);
+    if (hwnd) {
+        updateImeFont();
+        frameInsets(&insets, static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)),
+                    static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE)));
+    }
+}
+
+void WinBase::onDpiChanged(unsigned dpi, const RECT* suggested)
+{
+    if (dpi == 0 || !hwnd)
+        return;
+    RECT now;
+    GetWindowRect(hwnd, &now);
+    if (!suggested)
+        suggested = &now;
+    const GridGeometry from = windowGrid();
+    const int32_t width = windowWidth, height = windowHeight;
+    applyDpi(dpi);
+    if (IsIconic(hwnd)) {
+        refresh();
+        return;
+    }
+    ScreenArea place{suggested->left, suggested->top, suggested->right, suggested->bottom};
+    if (!IsZoomed(hwnd))
+        place = rectForDpiChange(from, width, height, windowGrid(), place);
+    SetWindowPos(hwnd, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    refresh();
 }
 
 bool WinBase::createWindowFor(Tty* shown, uint32_t index, int x, int y, bool first)
@@ -228,12 +274,13 @@ bool WinBase::createWindowFor(Tty* shown, uint32_t index, int x, int y, bool fir
         return false;
     const Options& o = app->settings();
     zOrderMode = o.windowZorder;
+    windowDpi = app->displayDpi();
     takeFontOptions(index);
     scrollHide = o.scrollHide;
     scrollRight = o.scrollRight;
 
     tty = shown;
-    fontSet = app->fontSetAt(index);
+    fontSet = app->fontSetAt(index, windowDpi);
     fontIndex = index;
 
     int width, height;
@@ -268,6 +315,10 @@ bool WinBase::createWindowFor(Tty* shown, uint32_t index, int x, int y, bool fir
                     windowHeight, nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (!hwnd)
         return false;
+    // The system made the window on a display of another resolution than the one assumed.
+    const unsigned actual = dpiForWindow(hwnd);
+    if (actual != 0 && actual != windowDpi)
+        onDpiChanged(actual, nullptr);
     ShowWindow(hwnd, o.iconic ? SW_SHOWMINIMIZED : SW_SHOW);
     return true;
 }

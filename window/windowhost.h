@@ -40,20 +40,25 @@ public:
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
 
-    // Settings and shared drawing resources, read once at start-up.
+    // Settings and shared drawing resources, read once at start-up; those with a size in pixels
+    // are made for each resolution a window asks for.
     virtual const Options& settings() const = 0;
-    // The resolution the windows draw at (96 on a display of 100 %): the option sizes in pixels are
-    // at 96 DPI and scale to it.
+    // The resolution new windows draw at (96 on a display of 100 %), the system's at start-up:
+    // the option sizes in pixels are at 96 DPI and scale to it. A window that moves to a display
+    // of another resolution draws at that one.
     virtual unsigned displayDpi() const = 0;
     virtual const ColourSet& colours() const = 0;
-    // One of the font sets; null for an index beyond them.
-    virtual FontSet* fontSetAt(uint32_t index) = 0;
-    // The face of font set index at a character height of size pixels (the set itself when that
-    // is its own size); null when none can be made.
-    virtual FontSet* zoomedFontSet(uint32_t index, int32_t size) = 0;
+    // One of the font sets at its own size, made for dpi; null for an index beyond them.
+    virtual FontSet* fontSetAt(uint32_t index, unsigned dpi) = 0;
+    // The face of font set index at a character height of size pixels at 96 DPI, made for dpi
+    // (the set itself when that is its own size); null when none can be made.
+    virtual FontSet* zoomedFontSet(uint32_t index, int32_t size, unsigned dpi) = 0;
     virtual const BackgroundImage& background() const = 0;
-    virtual const Skin& skinData() const = 0;
-    virtual const TitleFontInfo& titleFont() const = 0;
+    // The skin drawn at the whole factor for dpi (skinFactorFor), or the nearest smaller factor
+    // its parts allow; the skin as loaded below 144 DPI.
+    virtual const Skin& skinAt(unsigned dpi) = 0;
+    // The caption font of the skinned frame, made for dpi.
+    virtual const TitleFontInfo& titleFont(unsigned dpi) = 0;
 
     // The command of the accelerator that the key vk matches now; 0 when none does.
     virtual uint16_t findAccelerator(unsigned vk) = 0;

@@ -16,6 +16,8 @@ times alpha / 255, truncated).
   skinshot.py SHOT SKIN colour ROW RRGGBB   exit 0 when a pixel of that colour lies in the
                                             terminal row ROW (cells 16 pixels high)
   skinshot.py SHOT SKIN size                prints the screenshot's width and height
+  skinshot.py SHOT SKIN cursor              prints the width and height of the cursor block (the
+                                            cell size), "none" without one
 """
 import subprocess
 import sys
@@ -84,6 +86,16 @@ def main():
                 if shot.pixel(x, y) == colour:
                     return 0
         return 1
+    if command == "cursor":
+        cursor = (0, 128, 0)
+        xs, ys = [], []
+        for y in range(shot.height):
+            for x in range(shot.width):
+                if shot.pixel(x, y) == cursor:
+                    xs.append(x)
+                    ys.append(y)
+        print(f"{max(xs) - min(xs) + 1} {max(ys) - min(ys) + 1}" if xs else "none")
+        return 0
     print("unknown command", command, file=sys.stderr)
     return 2
 

@@ -4,6 +4,7 @@
 
 #include "frame/skinframe.h"
 #include "skin/skin.h"
+#include "window/dpi.h"
 
 namespace vorn {
 namespace {
@@ -439,6 +440,109 @@ TEST(SkinFrameCompose, ScrollBarPiecesFollowTheLayout)
     EXPECT_EQ(b.at(650, 395), partPixel(PartId::VscrollDown, Active, 5, 4));
     EXPECT_EQ(b.at(644, 200), 0u);
     EXPECT_EQ(b.at(655, 200), 0u);
+}
+
+// The skin at twice its size (a display of 192 DPI) with the font and borders made there: every
+// zone, piece and size of the frame is twice that of the skin as loaded, and the grid stays.
+const Skin& doubledSkin()
+{
+    static Skin* skin = [] {
+        auto* s = new Skin;
+        scaleSkin(builtinSkin(), 2, *s);
+        return s;
+    }();
+    return *skin;
+}
+
+SkinFrame doubledFrame(bool scrollRight = true)
+{
+    SkinFrame f = defaultFrame(2 * 658, 2 * 404, false, scrollRight);
+    f.skin = &doubledSkin();
+    f.cornerSize = 32;
+    return f;
+}
+
+GridGeometry cells16x32()
+{
+    GridGeometry g;
+    g.cellWidth = 16;
+    g.cellHeight = 32;
+    g.borderLeft = g.borderTop = g.borderRight = g.borderBottom = 2;
+    return g;
+}
+
+TEST(SkinFrameScaled, TwiceTheSkinGivesTwiceTheWindowForTheSameGrid)
+{
+    ASSERT_TRUE(isSkinComplete(doubledSkin()));
+    const FrameMetrics m = frameMetrics(doubledFrame());
+    EXPECT_EQ(m.captionHeight, 30);
+    EXPECT_EQ(m.leftWidth, 6);
+    EXPECT_EQ(m.rightWidth, 6);
+    EXPECT_EQ(m.bottomHeight, 6);
+    EXPECT_EQ(m.scrollWidth, 20);
+    int w = 80, h = 24;
+    skinCellsToWindowSize(doubledFrame(), cells16x32(), w, h);
+    EXPECT_EQ(w, 2 * 658);
+    EXPECT_EQ(h, 2 * 404);
+    // Moving from 96 to 192 DPI keeps 80 x 24 cells.
+    const ScreenArea r = rectForDpiChange(skinWindowGrid(defaultFrame(), cells8x16()), 658, 404,
+                                          skinWindowGrid(doubledFrame(), cells16x32()), ScreenArea{10, 20, 0, 0});
+    EXPECT_EQ(r.right - r.left, 2 * 658);
+    EXPECT_EQ(r.bottom - r.top, 2 * 404);
+    unsigned c = 2 * 658, rows = 2 * 404;
+    skinWindowSizeToCells(doubledFrame(), cells16x32(), c, rows);
+    EXPECT_EQ(c, 80u);
+    EXPECT_EQ(rows, 24u);
+}
+
+TEST(SkinFrameScaled, EveryPointHitsWhatItsHalfHitsAtTheSkinsOwnSize)
+{
+    for (bool scrollRight : {true, false}) {
+        const SkinFrame one = defaultFrame(658, 404, false, scrollRight), two = doubledFrame(scrollRight);
+        ScrollBarGeometry bar1, bar2;
+        layoutScrollBar(one, ScrollState{}, bar1);
+        layoutScrollBar(two, ScrollState{}, bar2);
+        // The thumb's ends are rounded on each track: within a pixel of twice.
+        EXPECT_NEAR(bar2.thumbTop, 2 * bar1.thumbTop, 1);
+        EXPECT_NEAR(bar2.thumbBottom, 2 * bar1.thumbBottom, 1);
+        EXPECT_EQ(bar2.upBottom, 2 * bar1.upBottom);
+        EXPECT_EQ(bar2.downTop, 2 * bar1.downTop);
+        EXPECT_EQ(bar2.left, 2 * bar1.left);
+        int checked = 0;
+        for (int y = -1; y <= 404; ++y) {
+            for (int x = -1; x <= 658; ++x) {
+                const HitRegion r = hitTest(one, bar1, x, y);
+                if (r == HitRegion::Thumb || r == HitRegion::PageUp || r == HitRegion::PageDown)
+                    continue;
+                for (int d : {0, 1}) {
+                    ASSERT_EQ(hitTest(two, bar2, 2 * x + d, 2 * y + d), r) << x << "," << y << " + " << d;
+                }
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 658 * 404 / 2);
+        // The cache answers as the test it remembers.
+        HitCache cache;
+        EXPECT_EQ(cachedHitTest(cache, two, bar2, 2 * 650, 2 * 5), HitRegion::CloseButton);
+        EXPECT_EQ(cachedHitTest(cache, two, bar2, 2 * 300, 2 * 200), HitRegion::Client);
+    }
+}
+
+TEST(SkinFrameScaled, TheFramePiecesAreTheSkinsPixelsDoubled)
+{
+    const FrameLook look{true, HitRegion::CloseButton, true};
+    Buffer one(658, 404), two(2 * 658, 2 * 404);
+    composeFramePieces(one.fb, defaultFrame(), look);
+    composeFramePieces(two.fb, doubledFrame(), look);
+    ScrollBarGeometry bar1, bar2;
+    layoutScrollBar(defaultFrame(), ScrollState{100, 100, 0}, bar1); // a thumb over the whole track
+    layoutScrollBar(doubledFrame(), ScrollState{100, 100, 0}, bar2);
+    composeScrollBar(one.fb, defaultFrame(), bar1, look);
+    composeScrollBar(two.fb, doubledFrame(), bar2, look);
+    for (std::uint32_t y = 0; y < 2 * 404; ++y)
+        for (std::uint32_t x = 0; x < 2 * 658; ++x)
+            ASSERT_EQ(two.at(x, y), one.at(x / 2, y / 2)) << x << "," << y;
+    EXPECT_TRUE(two.guardIntact());
 }
 
 TEST(SkinFrameCompose, TitleAreaAndText)

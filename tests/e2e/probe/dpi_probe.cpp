@@ -1,0 +1,138 @@
+// The DPI side of vorn under Wine, from a process of its own linked with vorn.exe's resources:
+//   dpi_probe.exe awareness        prints the process's awareness before any call of its own could
+//                                  set it ("awareness N", 2 for per-monitor) and the DPI settings
+//                                  the loader read from the manifest; exit status 0 when it is
+//                                  per-monitor and both settings are vorn's.
+//   dpi_probe.exe change CAPTION DPI FROM
+//                                  sends the visible terminal window with that caption a
+//                                  WM_DPICHANGED for DPI, as the system does when the window moves
+//                                  to a display of that resolution: the suggested rectangle (the
+//                                  window's own, scaled by DPI over FROM, the window's present DPI, kept
+//                                  at its top-left corner) is written into the window's process,
+//                                  where the message's pointer points. Prints the rectangle
+//                                  suggested and the one the window took.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+template <class F>
+F userCall(const char* name)
+{
+    HMODULE user = GetModuleHandleW(L"user32.dll");
+    return user ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(user, name))) : nullptr;
+}
+
+// One setting of the process's activation context, made by the loader from the manifest.
+std::string manifestSetting(const WCHAR* ns, const WCHAR* name)
+{
+    using Query = BOOL(WINAPI*)(DWORD, HANDLE, const WCHAR*, const WCHAR*, WCHAR*, SIZE_T, SIZE_T*);
+    HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
+    auto query = kernel
+                     ? reinterpret_cast<Query>(reinterpret_cast<void*>(GetProcAddress(kernel, "QueryActCtxSettingsW")))
+                     : nullptr;
+    WCHAR value[128] = {};
+    SIZE_T written = 0;
+    if (!query || !query(0, nullptr, ns, name, value, 128, &written))
+        return "(none)";
+    std::string text;
+    for (const WCHAR* c = value; *c; ++c)
+        text += static_cast<char>(*c);
+    return text;
+}
+
+int awareness()
+{
+    using GetContext = HANDLE(WINAPI*)();
+    using GetAwareness = int(WINAPI*)(HANDLE);
+    auto context = userCall<GetContext>("GetThreadDpiAwarenessContext");
+    auto of = userCall<GetAwareness>("GetAwarenessFromDpiAwarenessContext");
+    const int a = context && of ? of(context()) : -1;
+    const std::string v2 = manifestSetting(L"http://schemas.microsoft.com/SMI/2016/WindowsSettings", L"dpiAwareness");
+    const std::string v1 = manifestSetting(L"http://schemas.microsoft.com/SMI/2005/WindowsSettings", L"dpiAware");
+    std::printf("awareness %d\ndpiAwareness %s\ndpiAware %s\n", a, v2.c_str(), v1.c_str());
+    return a == 2 && v2 == "PerMonitorV2, PerMonitor" && v1 == "true/pm" ? 0 : 1;
+}
+
+struct Search {
+    std::u16string caption;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK visit(HWND hwnd, LPARAM data)
+{
+    Search& search = *reinterpret_cast<Search*>(data);
+    WCHAR text[256] = {};
+    WCHAR cls[64] = {};
+    GetWindowTextW(hwnd, text, 256);
+    GetClassNameW(hwnd, cls, 64);
+    if (IsWindowVisible(hwnd) && search.caption == reinterpret_cast<const char16_t*>(text)
+        && std::u16string(reinterpret_cast<const char16_t*>(cls)) == u"vornWindowClass") {
+        search.found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int change(const char* caption, unsigned dpi, unsigned from)
+{
+    Search search;
+    for (const char* p = caption; *p; ++p)
+        search.caption += static_cast<char16_t>(static_cast<unsigned char>(*p));
+    EnumWindows(visit, reinterpret_cast<LPARAM>(&search));
+    if (!search.found) {
+        std::printf("no window \"%s\"\n", caption);
+        return 1;
+    }
+    RECT now;
+    GetWindowRect(search.found, &now);
+    RECT suggested = now;
+    suggested.right = now.left + MulDiv(now.right - now.left, static_cast<int>(dpi), static_cast<int>(from));
+    suggested.bottom = now.top + MulDiv(now.bottom - now.top, static_cast<int>(dpi), static_cast<int>(from));
+    DWORD pid = 0;
+    GetWindowThreadProcessId(search.found, &pid);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid);
+    if (!process) {
+        std::printf("cannot open the window's process\n");
+        return 1;
+    }
+    void* remote = VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    SIZE_T written = 0;
+    if (!remote || !WriteProcessMemory(process, remote, &suggested, sizeof suggested, &written)
+        || written != sizeof suggested) {
+        std::printf("cannot write the suggested rectangle\n");
+        return 1;
+    }
+    DWORD_PTR result = 0;
+    const WPARAM both = MAKEWPARAM(dpi, dpi);
+    if (!SendMessageTimeoutW(search.found, WM_DPICHANGED, both, reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, 20000,
+                             &result)) {
+        std::printf("the window did not answer\n");
+        return 1;
+    }
+    RECT taken;
+    GetWindowRect(search.found, &taken);
+    std::printf("suggested %ld,%ld %ldx%ld, took %ld,%ld %ldx%ld\n", suggested.left, suggested.top,
+                suggested.right - suggested.left, suggested.bottom - suggested.top, taken.left, taken.top,
+                taken.right - taken.left, taken.bottom - taken.top);
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 2 && std::strcmp(argv[1], "awareness") == 0)
+        return awareness();
+    if (argc >= 5 && std::strcmp(argv[1], "change") == 0)
+        return change(argv[2], static_cast<unsigned>(std::strtoul(argv[3], nullptr, 0)),
+                      static_cast<unsigned>(std::strtoul(argv[4], nullptr, 0)));
+    std::fprintf(stderr, "usage: dpi_probe.exe awareness | change CAPTION DPI FROM\n");
+    return 2;
+}
