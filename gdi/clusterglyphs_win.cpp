@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <utility>
@@ -200,7 +201,8 @@ Placed placeIn(Selection& sel, const FontSet& fontSet, ClusterFaces& faces, size
 
 } // namespace
 
-bool drawClusterGlyphs(void* dc, const FontSet& fontSet, const Run& run, void* runFont, bool opaque, void*& selected)
+bool drawClusterGlyphs(void* dc, const FontSet& fontSet, const Run& run, void* runFont, bool opaque, void*& selected,
+                       std::vector<LaterGlyph>& later)
 {
     HFONT own = static_cast<HFONT>(runFont);
     char32_t cps[kMaxClusterLength];
@@ -264,13 +266,39 @@ bool drawClusterGlyphs(void* dc, const FontSet& fontSet, const Run& run, void* r
         } else {
             m = placeIn(sel, fontSet, faces, faceOf(mark.face), run.font, own, mark.glyph, cellHeight * 4);
         }
-        if (m.font)
-            drawGlyph(sel, m.font, markPen(pen, b.ink, boxCentre, m.ink), stack.place(m.ink) - m.ascent, clip,
-                      mark.glyph);
+        if (!m.font)
+            continue;
+        const int32_t x = markPen(pen, b.ink, boxCentre, m.ink);
+        const int32_t y = stack.place(m.ink) - m.ascent;
+        if (m.font == b.font)
+            drawGlyph(sel, m.font, x, y, clip, mark.glyph);
+        else
+            later.push_back({m.font, x, y, clip.left, clip.top, clip.right, clip.bottom, mark.glyph, run.colours.text});
     }
     if (opaque)
         SetBkMode(sel.dc, OPAQUE);
     return true;
+}
+
+void drawLaterGlyphs(void* dc, std::vector<LaterGlyph>& later, void*& selected)
+{
+    if (later.empty())
+        return;
+    Selection sel{static_cast<HDC>(dc), static_cast<HFONT>(selected)};
+    std::stable_sort(later.begin(), later.end(),
+                     [](const LaterGlyph& a, const LaterGlyph& b) { return a.font < b.font; });
+    SetBkMode(sel.dc, TRANSPARENT);
+    Colour colour = later.front().colour;
+    SetTextColor(sel.dc, colour);
+    for (const LaterGlyph& g : later) {
+        if (g.colour != colour) {
+            colour = g.colour;
+            SetTextColor(sel.dc, colour);
+        }
+        drawGlyph(sel, static_cast<HFONT>(g.font), g.x, g.y, RECT{g.left, g.top, g.right, g.bottom}, g.glyph);
+    }
+    later.clear();
+    selected = sel.current;
 }
 
 } // namespace vorn

@@ -27,8 +27,10 @@ public:
     void drawRun(const Run& run) override
     {
         FontHandle font = fontFor(run.font);
-        if (!run.cluster)
+        if (!run.cluster) {
+            drawLater();
             select(font);
+        }
         if (run.colours.text != colours_.text || run.colours.back != colours_.back
             || run.colours.opaque != colours_.opaque)
             applyColours(run.colours);
@@ -39,6 +41,8 @@ public:
             ExtTextOutW(dc_, run.x, run.top, ETO_CLIPPED, &clip, reinterpret_cast<const WCHAR*>(run.text), run.count,
                         reinterpret_cast<const INT*>(run.advances));
         }
+        if (run.cluster && (run.drawnUnderline || (run.key & ATTR_STRIKE) || run.cursorMark))
+            drawLater(); // the lines and the cursor lie over the marks
         if (run.drawnUnderline || (run.key & ATTR_STRIKE)) {
             decorations_.clear();
             runDecorations(run, fontSet_.cellHeight, decorations_);
@@ -54,13 +58,16 @@ public:
         }
     }
 
+    // Draws what the last runs held back.
+    void finish() { drawLater(); }
+
 private:
     // A cluster cell: its background filled whole and its glyphs, each from a face that has it and
     // placed by clusterglyphs, or failing that the system's text call with the run's font; the
     // cell keeps them in. Consecutive cluster cells select a font only where they need another.
     void drawCluster(const Run& run, const RECT& clip, FontHandle font)
     {
-        if (!drawClusterGlyphs(dc_, fontSet_, run, font, colours_.opaque, selected_)) {
+        if (!drawClusterGlyphs(dc_, fontSet_, run, font, colours_.opaque, selected_, later_)) {
             select(font);
             const UINT options = ETO_CLIPPED | (colours_.opaque ? ETO_OPAQUE : 0);
             ExtTextOutW(dc_, run.x, run.top, options, &clip, reinterpret_cast<const WCHAR*>(run.text), run.count,
@@ -74,6 +81,15 @@ private:
             ExtTextOutW(dc_, run.x, run.top, ETO_CLIPPED, &clip, L" ", 1, &width);
             SetBkMode(dc_, colours_.opaque ? OPAQUE : TRANSPARENT);
         }
+    }
+
+    // The marks held back by the cluster cells drawn so far; then the run's colours again.
+    void drawLater()
+    {
+        if (later_.empty())
+            return;
+        drawLaterGlyphs(dc_, later_, selected_);
+        applyColours(colours_);
     }
 
     void select(FontHandle font)
@@ -130,6 +146,7 @@ private:
     FontHandle selected_; // the font selected into dc_
     RunColours colours_;
     std::vector<DecorationRect> decorations_;
+    std::vector<LaterGlyph> later_;
 };
 
 // Leaves out of record's runs those wholly above or below dc's clip box: the clip would discard
@@ -149,6 +166,7 @@ void drawRuns(HDC dc, const FontSet& fontSet, const ColourSet& colourSet, uint32
     HGDIOBJ previous = SelectObject(dc, static_cast<HFONT>(fontSet.normalFont));
     GdiRunSink sink(dc, fontSet, chooseRunColours(colourSet, 0, kDefaultColour, kDefaultColour, flags));
     fill(sink);
+    sink.finish();
     SelectObject(dc, previous);
 }
 
