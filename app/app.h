@@ -94,11 +94,10 @@ public:
     Options options;
     BackgroundImage backgroundImage;
     // The skin as loaded, and its larger pictures made for windows on displays of high resolution,
-    // by factor.
+    // by factor (empty for a factor the parts do not allow).
     Skin skin;
     std::map<unsigned, std::unique_ptr<Skin>> scaledSkins;
-    // The caption font at dpi_, and at the other resolutions windows asked for.
-    TitleFontInfo titleFontInfo;
+    // The caption fonts made, by the skin's factor.
     std::map<unsigned, TitleFontInfo> titleFonts;
 
 private:
@@ -107,7 +106,9 @@ private:
     void applyColourOptions();
     // Declares the process DPI-aware and reads the display's resolution into dpi_.
     void declareDpiAwareness();
-    TitleFontInfo makeTitleFont(unsigned dpi);
+    // The factor skinAt(dpi) draws the skin at.
+    unsigned skinFactorAt(unsigned dpi);
+    TitleFontInfo makeTitleFont(unsigned factor);
     void loadBackgroundImage();
     void setTitleOption(Tty* tty);
 
