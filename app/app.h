@@ -93,10 +93,14 @@ public:
     std::map<std::tuple<unsigned, uint32_t, int32_t>, std::unique_ptr<FontSet>> madeSets;
     Options options;
     BackgroundImage backgroundImage;
-    // The skin as loaded, and its larger pictures made for windows on displays of high resolution,
-    // by factor (empty for a factor the parts do not allow).
+    // The skin as loaded, and its larger pictures made for windows on displays of high resolution:
+    // at the factor of the resolution, or the largest below it that the parts allow.
     Skin skin;
-    std::map<unsigned, std::unique_ptr<Skin>> scaledSkins;
+    struct ScaledSkin {
+        unsigned factor = 1;
+        std::unique_ptr<Skin> skin; // null when no factor above 1 is allowed
+    };
+    std::map<unsigned, ScaledSkin> scaledSkins; // by the factor wanted
     // The caption fonts made, by the skin's factor.
     std::map<unsigned, TitleFontInfo> titleFonts;
 

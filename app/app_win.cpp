@@ -112,27 +112,22 @@ FontSet* App::zoomedFontSet(uint32_t index, int32_t size, unsigned dpi)
 
 unsigned App::skinFactorAt(unsigned dpi)
 {
-    // The nearest whole factor, or the largest below it that the parts allow.
-    for (unsigned factor = skinFactorFor(dpi); factor > 1; --factor) {
-        // Made once each; a factor the parts do not allow stays empty.
-        const auto made = scaledSkins.try_emplace(factor);
-        std::unique_ptr<Skin>& scaled = made.first->second;
-        if (made.second) {
-            scaled.reset(new (std::nothrow) Skin);
-            if (scaled && !scaleSkin(skin, factor, *scaled))
-                scaled.reset();
-        }
-        if (scaled)
-            return factor;
+    const unsigned wanted = skinFactorFor(dpi);
+    if (wanted <= 1)
+        return 1;
+    // Made once for each factor wanted.
+    const auto made = scaledSkins.try_emplace(wanted);
+    ScaledSkin& scaled = made.first->second;
+    if (made.second) {
+        scaled.skin.reset(new (std::nothrow) Skin);
+        scaled.factor = scaled.skin ? scaleSkinUpTo(skin, wanted, *scaled.skin) : 1;
+        if (scaled.factor <= 1)
+            scaled.skin.reset();
     }
-    return 1;
+    return scaled.skin ? scaled.factor : 1;
 }
 
-const Skin& App::skinAt(unsigned dpi)
-{
-    const unsigned factor = skinFactorAt(dpi);
-    return factor > 1 ? *scaledSkins[factor] : skin;
-}
+const Skin& App::skinAt(unsigned dpi) { return skinFactorAt(dpi) > 1 ? *scaledSkins[skinFactorFor(dpi)].skin : skin; }
 
 const TitleFontInfo& App::titleFont(unsigned dpi)
 {
