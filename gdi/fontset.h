@@ -7,6 +7,8 @@
 
 namespace vorn {
 
+struct ClusterFaces;
+
 // Font handles are HFONTs in the GDI half; kept opaque so that this header needs no Win32 header.
 using FontHandle = void*;
 
@@ -42,6 +44,9 @@ struct FontSet {
     uint32_t cellWidth = 0;
     uint32_t cellHeight = 0;
     LogFont logFont; // the description of normalFont, handed to the input method
+    // What drawing cluster cells keeps for these fonts (gdi/clusterglyphs.h): the faces' character
+    // maps and the fallback fonts at this size; made on first use, released with the fonts.
+    mutable ClusterFaces* clusterFaces = nullptr;
 
     // Puts the stock GUI font in all nine font fields (null in the native build).
     FontSet();

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "gdi/clusterglyphs.h"
 #include "gdi/fontset.h"
 
 namespace vorn {
@@ -28,6 +29,8 @@ void releaseFont(const FontSet& fontSet, FontHandle& font)
 
 void releaseFonts(FontSet& fontSet)
 {
+    releaseClusterFaces(fontSet.clusterFaces);
+    fontSet.clusterFaces = nullptr;
     // An italic form that could not be made shares its upright font's handle.
     FontHandle* italics[] = {&fontSet.italicFont, &fontSet.boldItalicFont, &fontSet.underlineItalicFont,
                              &fontSet.boldUnderlineItalicFont};

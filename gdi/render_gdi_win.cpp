@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "gdi/clusterglyphs.h"
 #include "gdi/fontset.h"
 #include "core/render.h"
 #include "core/screen.h"
@@ -33,10 +34,7 @@ public:
             applyColours(run.colours);
         RECT clip{run.x, run.top, run.right, run.bottom};
         if (run.cluster) {
-            // The font places a cluster's marks over its base; the cell keeps them in.
-            const UINT options = ETO_CLIPPED | (colours_.opaque ? ETO_OPAQUE : 0);
-            ExtTextOutW(dc_, run.x, run.top, options, &clip, reinterpret_cast<const WCHAR*>(run.text), run.count,
-                        nullptr);
+            drawCluster(run, clip);
         } else {
             ExtTextOutW(dc_, run.x, run.top, ETO_CLIPPED, &clip, reinterpret_cast<const WCHAR*>(run.text), run.count,
                         reinterpret_cast<const INT*>(run.advances));
@@ -57,6 +55,28 @@ public:
     }
 
 private:
+    // A cluster cell: its background filled whole, then its glyphs, each from a face that has it
+    // and placed by clusterglyphs, or failing that the system's text call with the run's font;
+    // the cell keeps them in.
+    void drawCluster(const Run& run, const RECT& clip)
+    {
+        if (colours_.opaque)
+            ExtTextOutW(dc_, 0, 0, ETO_OPAQUE, &clip, nullptr, 0, nullptr);
+        SetBkMode(dc_, TRANSPARENT);
+        HFONT font = static_cast<HFONT>(fontFor(run.font));
+        if (!drawClusterGlyphs(dc_, fontSet_, run, font))
+            ExtTextOutW(dc_, run.x, run.top, ETO_CLIPPED, &clip, reinterpret_cast<const WCHAR*>(run.text), run.count,
+                        nullptr);
+        SelectObject(dc_, font);
+        if ((run.key & ATTR_UNDERLINE) && !run.drawnUnderline) {
+            // The font's own underline, as the text around the cell has it: a blank across the cell.
+            const INT width = run.right - run.x;
+            ExtTextOutW(dc_, run.x, run.top, ETO_CLIPPED, &clip, L" ", 1, &width);
+        }
+        if (colours_.opaque)
+            SetBkMode(dc_, OPAQUE);
+    }
+
     FontHandle fontFor(RunFont font) const
     {
         switch (font) {

@@ -7,6 +7,8 @@ usage: cells.py PNG OX OY CW CH [checks]
                              drawn as the same box)
   --more ROW A B             cell A has more ink than cell B
   --blank ROW COLUMN         the cell has no ink
+  --above ROW A B            cell A has ink in pixel rows above the topmost ink of cell B (an
+                             accent over A's letter, which B shows without it)
 Exit status 0 when every check holds; a summary goes to standard output either way.
 """
 import argparse
@@ -17,6 +19,14 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from shot import Image, ink_in  # noqa: E402
 
 
+def ink_top(img, x0, y0, x1, y1):
+    """The first pixel row of the box with ink, counted from the box's top; None without ink."""
+    for y in range(y0, y1):
+        if ink_in(img, x0, y, x1, y + 1):
+            return y - y0
+    return None
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("png")
@@ -24,6 +34,7 @@ def main():
     ap.add_argument("--distinct", nargs=4, type=int, action="append", default=[])
     ap.add_argument("--more", nargs=3, type=int, action="append", default=[])
     ap.add_argument("--blank", nargs=2, type=int, action="append", default=[])
+    ap.add_argument("--above", nargs=3, type=int, action="append", default=[])
     args = ap.parse_args()
     img = Image(args.png)
     ox, oy, cw, ch = args.grid
@@ -49,6 +60,10 @@ def main():
         n = ink_in(img, *box(r, c))
         print(f"row {r} column {c}: {n} ink pixels (blank expected)")
         ok = ok and n == 0
+    for r, a, b in args.above:
+        ta, tb = ink_top(img, *box(r, a)), ink_top(img, *box(r, b))
+        print(f"row {r}: topmost ink of column {a} at {ta}, of column {b} at {tb}")
+        ok = ok and ta is not None and tb is not None and ta < tb
     return 0 if ok else 1
 
 
