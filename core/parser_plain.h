@@ -98,59 +98,46 @@ constexpr std::array<SgrEffect, 108> makeSgrEffects()
 
 inline constexpr std::array<SgrEffect, 108> kSgrEffects = makeSgrEffects();
 
-// One SGR parameter other than 38, 48 and the extended values, on a pen without ATTR_EXT;
-// values beyond 107 do nothing.
-inline void applySgrValue(Screen& s, int32_t v)
-{
-    if (v < 0 || v > 107)
-        return;
-    const SgrEffect& effect = kSgrEffects[size_t(v)];
-    s.curAttr = uint16_t((s.curAttr & ~effect.clear) | effect.set);
-    if (effect.set & ATTR_FG)
-        s.curFg = effect.index;
-    if (effect.set & ATTR_BG)
-        s.curBg = effect.index;
-}
-
-// The colour of 38 (foreground) or 48 (background) set to a palette index.
-inline void setSgrColour(Screen& s, int32_t which, uint8_t index)
-{
-    if (which == 38) {
-        s.curFg = index;
-        s.curAttr |= ATTR_FG;
-    } else {
-        s.curBg = index;
-        s.curAttr |= ATTR_BG;
-    }
-}
-
 // An SGR whose only colour forms are 38;5;n and 48;5;n (the palette indices most programs send),
 // applied to a pen without ATTR_EXT; false, with nothing applied, when it has any other form of
-// 38 or 48, an extended value, or the pen has ATTR_EXT.
+// 38 or 48, an extended value, or the pen has ATTR_EXT. Read in one pass onto a copy of the pen,
+// which is kept only when the whole sequence was plain.
 inline bool applySimpleSgr(Screen& s, const int32_t* params, size_t count)
 {
-    if (s.curAttr & ATTR_EXT)
+    uint16_t attr = s.curAttr;
+    if (attr & ATTR_EXT)
         return false;
+    uint8_t fg = s.curFg, bg = s.curBg;
+    if (count == 0)
+        attr &= kAttrBits;
     for (size_t i = 0; i < count; ++i) {
         const int32_t v = params[i];
         if (v == 38 || v == 48) {
             if (count - i < 3 || params[i + 1] != 5)
                 return false;
+            const uint8_t index = uint8_t(uint32_t(params[i + 2]) & 0xFF);
+            if (v == 38) {
+                fg = index;
+                attr |= ATTR_FG;
+            } else {
+                bg = index;
+                attr |= ATTR_BG;
+            }
             i += 2;
-        } else if (v >= 0 && v <= 107 && kSgrEffects[size_t(v)].extended) {
-            return false;
+        } else if (v >= 0 && v <= 107) {
+            const SgrEffect& effect = kSgrEffects[size_t(v)];
+            if (effect.extended)
+                return false;
+            attr = uint16_t((attr & ~effect.clear) | effect.set);
+            if (effect.set & ATTR_FG)
+                fg = effect.index;
+            if (effect.set & ATTR_BG)
+                bg = effect.index;
         }
     }
-    if (count == 0)
-        s.curAttr &= kAttrBits;
-    for (size_t i = 0; i < count; ++i) {
-        if (params[i] == 38 || params[i] == 48) {
-            setSgrColour(s, params[i], uint8_t(uint32_t(params[i + 2]) & 0xFF));
-            i += 2;
-        } else {
-            applySgrValue(s, params[i]);
-        }
-    }
+    s.curAttr = attr;
+    s.curFg = fg;
+    s.curBg = bg;
     return true;
 }
 

@@ -203,6 +203,21 @@ struct Screen {
             return plain;
         return plain + writeMixedRun(text + plain, n - plain, cjkWidth);
     }
+    // A printable ASCII character (0x20 to 0x7E) stored as writeRun stores it when that needs
+    // nothing but storing and advancing; false, with nothing written, when it needs more.
+    bool writeAsciiCell(char16_t c)
+    {
+        if (wrapPending || insertMode || sel_topLine || curX + 1 >= pageW || curLine->cells.size() < pageW)
+            return false;
+        Cell& cell = curLine->cells[curX];
+        cell.ch = c;
+        cell.attr = curAttr;
+        cell.fg = curFg;
+        cell.bg = curBg;
+        markRow(curY);
+        ++curX;
+        return true;
+    }
     void setCol(uint32_t x);
     void moveCol(int32_t n);
     void setRow(uint32_t y);
@@ -240,9 +255,56 @@ struct Screen {
     // dropping the styles no cell uses, a new style degrades to the nearest plain one (direct
     // colours to the nearest palette entry, a styled or coloured underline to a single one,
     // no link).
-    Style styleOf(const Cell& cell) const;
+    Style styleOf(const Cell& cell) const
+    {
+        if (cell.attr & ATTR_EXT)
+            return styles.at(uint32_t(cell.fg) << 8 | cell.bg);
+        Style s;
+        if (cell.attr & ATTR_FG)
+            s.fg = indexedColour(cell.fg);
+        if (cell.attr & ATTR_BG)
+            s.bg = indexedColour(cell.bg);
+        if (cell.attr & ATTR_UNDERLINE)
+            s.underline = Underline::single;
+        return s;
+    }
     Style penStyle() const { return styleOf(Cell{0, curAttr, curFg, curBg}); }
     void setPen(uint16_t attr, const Style& style);
+    // SGR 38;2;r;g;b (background false) or 48;2;r;g;b (true) alone: the pen's style with that
+    // colour, exactly as setPen(curAttr, style) would set it.
+    // Inline whatever the compiler's measure of its size: the parser calls it for every cell of
+    // rainbow text, and a call would cost as much as the work.
+    [[gnu::always_inline]] void setPenDirectColour(bool background, CellColour colour)
+    {
+        const uint32_t pen = uint32_t(curAttr) << 16 | uint32_t(curFg) << 8 | curBg;
+        if (pen != directPen_) {
+            directPenStyle_ = penStyle();
+            directPen_ = pen;
+        }
+        Style& style = directPenStyle_;
+        CellColour& slot = background ? style.bg : style.fg;
+        if ((curAttr & ATTR_EXT) && slot == colour)
+            return; // the same style, so the same index
+        slot = colour;
+        // setPen's attribute bits for a style with a direct colour, which always needs ATTR_EXT.
+        uint16_t attr = uint16_t(curAttr & kPenAttrBits & ~(ATTR_FG | ATTR_BG | ATTR_UNDERLINE | ATTR_EXT));
+        if (!isDefaultColour(style.fg))
+            attr |= ATTR_FG;
+        if (!isDefaultColour(style.bg))
+            attr |= ATTR_BG;
+        if (style.underline != Underline::none)
+            attr |= ATTR_UNDERLINE;
+        const uint32_t index = internStyle(style);
+        if (index == StyleTable::kNone) {
+            directPen_ = UINT32_MAX;
+            setPenDegraded(attr, Style(style));
+            return;
+        }
+        curAttr = uint16_t(attr | ATTR_EXT);
+        curFg = uint8_t(index >> 8);
+        curBg = uint8_t(index);
+        directPen_ = uint32_t(curAttr) << 16 | index;
+    }
     // The hyperlink id given to written cells (0: none), kept by SGR 0.
     void setPenLink(uint32_t link);
     uint32_t penLink() const { return styleOf(Cell{0, curAttr, curFg, curBg}).link; }
@@ -297,7 +359,14 @@ private:
     uint32_t withJoined(uint32_t ch, uint32_t cp);
     // Drops the clusters no cell names any more, renumbering the cells that name the rest.
     void compactClusters();
-    uint32_t internStyle(const Style& style); // StyleTable::kNone when it cannot be had
+    uint32_t internStyle(const Style& style) // StyleTable::kNone when it cannot be had
+    {
+        const uint32_t index = styles.intern(style);
+        return index != StyleTable::kNone ? index : internRefused(style);
+    }
+    uint32_t internRefused(const Style& style); // internStyle after the table refused style
+    // setPen's end for a style the table cannot take: the nearest plain one.
+    void setPenDegraded(uint16_t attr, const Style& style);
     void compactStyles();
 
     std::vector<Line*> spare_;
@@ -310,6 +379,10 @@ private:
     };
     Join joins_[64];
     uint32_t internFailures_ = 0; // styles refused since the last compaction
+    // A pen (curAttr, curFg and curBg as one word) and its style, kept by setPenDirectColour so
+    // that the next one starts from it without reading the table; compactStyles forgets it.
+    uint32_t directPen_ = UINT32_MAX;
+    Style directPenStyle_;
 
 public:
     StyleTable styles; // the styles of this Screen's ATTR_EXT cells and pen

@@ -22,20 +22,6 @@ CellColour nearestPlain(CellColour c)
 
 } // namespace
 
-Style Screen::styleOf(const Cell& cell) const
-{
-    if (cell.attr & ATTR_EXT)
-        return styles.at(uint32_t(cell.fg) << 8 | cell.bg);
-    Style s;
-    if (cell.attr & ATTR_FG)
-        s.fg = indexedColour(cell.fg);
-    if (cell.attr & ATTR_BG)
-        s.bg = indexedColour(cell.bg);
-    if (cell.attr & ATTR_UNDERLINE)
-        s.underline = Underline::single;
-    return s;
-}
-
 void Screen::setPen(uint16_t attr, const Style& style)
 {
     attr = uint16_t(attr & kPenAttrBits & ~kStyleBits);
@@ -53,11 +39,7 @@ void Screen::setPen(uint16_t attr, const Style& style)
             curBg = uint8_t(index);
             return;
         }
-        Style plain;
-        plain.fg = nearestPlain(style.fg);
-        plain.bg = nearestPlain(style.bg);
-        plain.underline = style.underline == Underline::none ? Underline::none : Underline::single;
-        setPen(attr, plain);
+        setPenDegraded(attr, style);
         return;
     }
     if (curAttr & ATTR_EXT)
@@ -70,6 +52,15 @@ void Screen::setPen(uint16_t attr, const Style& style)
         curBg = colourIndex(style.bg);
 }
 
+void Screen::setPenDegraded(uint16_t attr, const Style& style)
+{
+    Style plain;
+    plain.fg = nearestPlain(style.fg);
+    plain.bg = nearestPlain(style.bg);
+    plain.underline = style.underline == Underline::none ? Underline::none : Underline::single;
+    setPen(attr, plain);
+}
+
 void Screen::setPenLink(uint32_t link)
 {
     Style s = penStyle();
@@ -79,11 +70,9 @@ void Screen::setPenLink(uint32_t link)
     setPen(curAttr, s);
 }
 
-uint32_t Screen::internStyle(const Style& style)
+uint32_t Screen::internRefused(const Style& style)
 {
-    uint32_t index = styles.intern(style);
-    if (index != StyleTable::kNone)
-        return index;
+    uint32_t index = StyleTable::kNone;
     if (internFailures_++ % kCompactEvery == 0) {
         compactStyles();
         index = styles.intern(style);
@@ -107,6 +96,7 @@ void Screen::compactStyles()
     mark(Cell{0, curAttr, curFg, curBg});
     std::vector<uint32_t> remap;
     styles.compact(used, remap);
+    directPen_ = UINT32_MAX;
     auto renumber = [&](Cell& c) {
         if (!(c.attr & ATTR_EXT))
             return;

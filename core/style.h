@@ -38,8 +38,10 @@ struct Style {
 
 inline bool operator==(const Style& a, const Style& b)
 {
-    return a.fg == b.fg && a.bg == b.bg && a.underlineColour == b.underlineColour && a.link == b.link
-           && a.underline == b.underline;
+    // Every field at once, without a branch for each.
+    return ((a.fg ^ b.fg) | (a.bg ^ b.bg) | (a.underlineColour ^ b.underlineColour) | (a.link ^ b.link)
+            | uint32_t(uint8_t(a.underline) ^ uint8_t(b.underline)))
+           == 0;
 }
 inline bool operator!=(const Style& a, const Style& b) { return !(a == b); }
 
@@ -59,8 +61,21 @@ public:
     static constexpr uint32_t kCapacity = 0xFFFF;
     static constexpr uint32_t kNone = 0xFFFF;
 
-    // The index of style, added when new; kNone when the table is full.
-    uint32_t intern(const Style& style);
+    // The index of style, added when new; kNone when the table is full. Finding one costs no
+    // call: SGR asks for the pen's style on every change of colour.
+    uint32_t intern(const Style& style)
+    {
+        if (slots_.empty())
+            return insert(style, 0);
+        const size_t mask = slots_.size() - 1;
+        for (size_t slot = slotOf(style);; slot = (slot + 1) & mask) {
+            const uint32_t e = slots_[slot];
+            if (!e)
+                return insert(style, slot);
+            if (entries_[e - 1] == style)
+                return e - 1;
+        }
+    }
     // The style at index; the default style for an index that names none.
     const Style& at(uint32_t index) const
     {
@@ -74,7 +89,18 @@ public:
     void compact(const std::vector<uint8_t>& used, std::vector<uint32_t>& remap);
 
 private:
+    // The first slot for a style: the top bits of a multiplicative hash of its fields folded
+    // into one word (each turned so that the colours' kind bytes and low bits fall apart).
+    size_t slotOf(const Style& s) const
+    {
+        const uint32_t folded = s.fg ^ (s.bg << 13 | s.bg >> 19) ^ (s.underlineColour << 23 | s.underlineColour >> 9)
+                                ^ s.link * 0x9E3779B1u ^ uint32_t(s.underline) << 29;
+        return size_t((uint64_t(folded) * 0xD6E8FEB86659FD93ull) >> slotShift_);
+    }
+    // A style not in the table, whose probe ended at the empty slot: added there.
+    uint32_t insert(const Style& style, size_t slot);
     void rehash(size_t slotCount);
+    unsigned slotShift_ = 58; // 64 - log2 of the slot count, set by rehash
     std::vector<Style> entries_;
     std::vector<uint32_t> slots_; // open addressing: entry index + 1, 0 for an empty slot
 };
