@@ -4,9 +4,10 @@
 # prefix's LogPixels 144 and 192 vorn draws its sizes at that resolution in both frames: the cell
 # is 1.5 (2) times its size at 96 DPI, within a pixel, the window grows with it, and the shell still
 # has 24 rows of 80 columns; at 192 the skinned frame draws its skin at twice its size, each pixel
-# a block of 2 x 2. A WM_DPICHANGED sent to a window at 96 DPI (as the system sends it when the
-# window moves to a display of 200 %) gives it the cell of 192 DPI at the same 80 x 24 cells, and
-# the shell sees no resize at all.
+# a block of 2 x 2. WM_GETDPISCALEDSIZE and WM_DPICHANGED sent to a window at 96 DPI (as the
+# system sends them when the window moves to a display of 200 %): the window answers the size that
+# keeps its grid and takes that size, with the cell of 192 DPI at the same 80 x 24 cells, and the
+# shell sees no resize at all.
 . "$(dirname "$0")/lib.sh"
 E2E_EXE=$1
 SKIN_PNG="$E2E_LIB_DIR/../../resources/skin.png"
@@ -130,7 +131,7 @@ for frame in standard skin; do
   cw=$CW ch=$CH w=$W h=$H
   e2e_type_line "trap 'echo resized >>$E2E_DIR/winch.$frame' WINCH"
   caption=$(xdotool getwindowname "$E2E_WID")
-  "$probe" change "$caption" 192 96 || e2e_fail "$frame: WM_DPICHANGED could not be sent"
+  "$probe" change "$caption" 192 96 || e2e_fail "$frame: the window did not take the size it asked for at 192 DPI"
   refind
   e2e_type_line "printf '\\033[H\\033[2J'"
   sleep 1
