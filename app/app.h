@@ -93,12 +93,15 @@ public:
     std::map<std::tuple<unsigned, uint32_t, int32_t>, std::unique_ptr<FontSet>> madeSets;
     Options options;
     BackgroundImage backgroundImage;
-    // The skin as loaded, and its larger pictures made for windows on displays of high resolution,
-    // by factor.
+    // The skin as loaded, and its larger pictures made for windows on displays of high resolution:
+    // at the factor of the resolution, or the largest below it that the parts allow.
     Skin skin;
-    std::map<unsigned, std::unique_ptr<Skin>> scaledSkins;
-    // The caption font at dpi_, and at the other resolutions windows asked for.
-    TitleFontInfo titleFontInfo;
+    struct ScaledSkin {
+        unsigned factor = 1;
+        std::unique_ptr<Skin> skin; // null when no factor above 1 is allowed
+    };
+    std::map<unsigned, ScaledSkin> scaledSkins; // by the factor wanted
+    // The caption fonts made, by the skin's factor.
     std::map<unsigned, TitleFontInfo> titleFonts;
 
 private:
@@ -107,7 +110,9 @@ private:
     void applyColourOptions();
     // Declares the process DPI-aware and reads the display's resolution into dpi_.
     void declareDpiAwareness();
-    TitleFontInfo makeTitleFont(unsigned dpi);
+    // The factor skinAt(dpi) draws the skin at.
+    unsigned skinFactorAt(unsigned dpi);
+    TitleFontInfo makeTitleFont(unsigned factor);
     void loadBackgroundImage();
     void setTitleOption(Tty* tty);
 

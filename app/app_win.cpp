@@ -22,8 +22,6 @@ App::App() { buildPalette(colourSet); }
 
 App::~App()
 {
-    if (titleFontInfo.font && titleFontInfo.font != GetStockObject(DEFAULT_GUI_FONT))
-        DeleteObject(titleFontInfo.font);
     for (auto& made : titleFonts)
         if (made.second.font && made.second.font != GetStockObject(DEFAULT_GUI_FONT))
             DeleteObject(made.second.font);
@@ -66,7 +64,6 @@ bool App::initialize(int argc, const char* const* argv)
     for (size_t i = 0; i < kFontSetCount; ++i)
         makeFontSet(fontSets[i], options.font[i].empty() ? nullptr : options.font[i].c_str(),
                     scaleToDpi(options.fontSize[i], dpi_));
-    titleFontInfo = makeTitleFont(dpi_);
     loadBackgroundImage();
     loadSkin(skin, options.skinBitmap.empty() ? nullptr : options.skinBitmap.c_str());
 
@@ -113,29 +110,31 @@ FontSet* App::zoomedFontSet(uint32_t index, int32_t size, unsigned dpi)
     return made.get();
 }
 
-const Skin& App::skinAt(unsigned dpi)
+unsigned App::skinFactorAt(unsigned dpi)
 {
-    // The nearest whole factor, or the largest below it that the parts allow.
-    for (unsigned factor = skinFactorFor(dpi); factor > 1; --factor) {
-        std::unique_ptr<Skin>& scaled = scaledSkins[factor];
-        if (!scaled) {
-            scaled.reset(new (std::nothrow) Skin);
-            if (scaled && !scaleSkin(skin, factor, *scaled))
-                scaled.reset();
-        }
-        if (scaled)
-            return *scaled;
+    const unsigned wanted = skinFactorFor(dpi);
+    if (wanted <= 1)
+        return 1;
+    // Made once for each factor wanted.
+    const auto made = scaledSkins.try_emplace(wanted);
+    ScaledSkin& scaled = made.first->second;
+    if (made.second) {
+        scaled.skin.reset(new (std::nothrow) Skin);
+        scaled.factor = scaled.skin ? scaleSkinUpTo(skin, wanted, *scaled.skin) : 1;
+        if (scaled.factor <= 1)
+            scaled.skin.reset();
     }
-    return skin;
+    return scaled.skin ? scaled.factor : 1;
 }
+
+const Skin& App::skinAt(unsigned dpi) { return skinFactorAt(dpi) > 1 ? *scaledSkins[skinFactorFor(dpi)].skin : skin; }
 
 const TitleFontInfo& App::titleFont(unsigned dpi)
 {
-    if (dpi == 0 || dpi == dpi_ || !titleFontInfo.font)
-        return titleFontInfo;
-    auto found = titleFonts.find(dpi);
+    const unsigned factor = skinFactorAt(dpi);
+    auto found = titleFonts.find(factor);
     if (found == titleFonts.end())
-        found = titleFonts.emplace(dpi, makeTitleFont(dpi)).first;
+        found = titleFonts.emplace(factor, makeTitleFont(factor)).first;
     return found->second;
 }
 
@@ -221,11 +220,11 @@ void App::declareDpiAwareness()
     }
 }
 
-TitleFontInfo App::makeTitleFont(unsigned dpi)
+TitleFontInfo App::makeTitleFont(unsigned factor)
 {
     TitleFontInfo info;
-    HFONT font = CreateFontA(-scaleToDpi(options.titleFontSize, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0,
+    HFONT font = CreateFontA(-scaleToDpi(options.titleFontSize, kBaseDpi * factor), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                             FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0,
                              options.titleFont.empty() ? nullptr : options.titleFont.c_str());
     if (!font)
         font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));

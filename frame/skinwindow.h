@@ -35,6 +35,7 @@ public:
     void windowSizeToCells(unsigned& width, unsigned& height) override;
     void cellToClient(int& x, int& y) override;
     GridGeometry windowGrid() const override;
+    GridGeometry windowGridAt(unsigned dpi) override;
     void applyDpi(unsigned dpi) override;
     void onCreate(const CREATESTRUCTW* createStruct) override;
     void onNcDestroy() override;

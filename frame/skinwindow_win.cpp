@@ -186,6 +186,13 @@ void SkinWindow::cellToClient(int& x, int& y) { skinCellToClient(frameState(), g
 
 GridGeometry SkinWindow::windowGrid() const { return skinWindowGrid(frameState(), grid()); }
 
+GridGeometry SkinWindow::windowGridAt(unsigned dpi)
+{
+    SkinFrame f = frameState();
+    f.skin = &app->skinAt(dpi);
+    return skinWindowGrid(f, WinBase::windowGridAt(dpi));
+}
+
 void SkinWindow::applyDpi(unsigned dpi)
 {
     WinBase::applyDpi(dpi);

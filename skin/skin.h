@@ -68,8 +68,11 @@ bool loadSkin(Skin& skin, const char* path);
 // out becomes skin drawn factor times larger: every part factor times as wide and high, each pixel
 // of it a block of factor x factor pixels (nearest neighbour), tile modes kept, so that tiles
 // repeat at the larger size and stretched parts stretch from the larger picture. False, with out
-// empty, for a factor of 0, an incomplete skin, or a part that would grow beyond kMaxImagePixels.
-bool scaleSkin(const Skin& skin, unsigned factor, Skin& out);
+// empty, for a factor of 0, an incomplete skin, or a part that would grow beyond maxPixels.
+bool scaleSkin(const Skin& skin, unsigned factor, Skin& out, std::uint64_t maxPixels = kMaxImagePixels);
+// scaleSkin at the largest factor from factor down to 2 that the parts allow: the factor made, or 1
+// (out empty) when none is.
+unsigned scaleSkinUpTo(const Skin& skin, unsigned factor, Skin& out, std::uint64_t maxPixels = kMaxImagePixels);
 
 // Every part back to empty.
 void clearSkin(Skin& skin);

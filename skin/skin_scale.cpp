@@ -26,13 +26,13 @@ void scaleState(const SkinPart& part, const PartStateImage& from, unsigned facto
 
 } // namespace
 
-bool scaleSkin(const Skin& skin, unsigned factor, Skin& out)
+bool scaleSkin(const Skin& skin, unsigned factor, Skin& out, std::uint64_t maxPixels)
 {
     clearSkin(out);
     if (factor == 0 || !isSkinComplete(skin))
         return false;
     for (const SkinPart& part : skin.parts) {
-        if (std::uint64_t(part.width) * factor * part.height * factor > kMaxImagePixels)
+        if (std::uint64_t(part.width) * factor * part.height * factor > maxPixels)
             return false;
     }
     for (std::size_t p = 0; p < skin.parts.size(); ++p) {
@@ -44,6 +44,15 @@ bool scaleSkin(const Skin& skin, unsigned factor, Skin& out)
             scaleState(from, from.state[s], factor, to.state[s]);
     }
     return true;
+}
+
+unsigned scaleSkinUpTo(const Skin& skin, unsigned factor, Skin& out, std::uint64_t maxPixels)
+{
+    for (; factor > 1; --factor)
+        if (scaleSkin(skin, factor, out, maxPixels))
+            return factor;
+    clearSkin(out);
+    return 1;
 }
 
 } // namespace vorn

@@ -65,6 +65,9 @@ public:
     virtual void cellToClient(int& x, int& y);
     // The grid with the frame around it, as the conversions of cells and window sizes see it.
     virtual GridGeometry windowGrid() const;
+    // The same for the window at resolution dpi: its font set, line spacing, internal border and
+    // frame made for dpi.
+    virtual GridGeometry windowGridAt(unsigned dpi);
     // Takes the font set, line spacing, internal border and frame metrics for resolution dpi.
     virtual void applyDpi(unsigned dpi);
     virtual void onCreate(const CREATESTRUCTW* createStruct);
@@ -86,7 +89,8 @@ public:
     virtual bool onCommand(uint16_t id);
 
     // Operations every frame shares.
-    void frameInsets(RECT* out, DWORD style, DWORD exStyle);
+    // The frame's insets for the style at dpi (0: the window's own resolution).
+    void frameInsets(RECT* out, DWORD style, DWORD exStyle, unsigned dpi = 0);
     void clientToCell(int& x, int& y);
     void copySelection();
     void pasteClipboard();
@@ -192,6 +196,9 @@ protected:
     // window draws at dpi and keeps its cell grid at the top-left corner of suggested (null: where
     // it is); a maximised window takes suggested as it is.
     void onDpiChanged(unsigned dpi, const RECT* suggested);
+    // WM_GETDPISCALEDSIZE: the outer size that keeps the cell grid at dpi, into size; false for a
+    // maximised or minimised window, which the system scales itself.
+    bool onGetDpiScaledSize(unsigned dpi, SIZE* size);
     // The window menu of WM_INITMENUPOPUP: rebuild the program's items after Close.
     void onInitMenuPopup(HMENU menu, LPARAM lParam);
     // Draws the shown session's page into dc, a client area of width x height pixels, inside the

@@ -21,6 +21,9 @@ namespace vorn {
 #ifndef WM_DPICHANGED
 #define WM_DPICHANGED 0x02E0
 #endif
+#ifndef WM_GETDPISCALEDSIZE
+#define WM_GETDPISCALEDSIZE 0x02E4
+#endif
 
 // A coordinate not given by the options is one the system chooses.
 static_assert(kNotGiven == CW_USEDEFAULT, "one mark for a position not given");
@@ -97,6 +100,8 @@ LRESULT WinBase::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DPICHANGED:
         onDpiChanged(LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
         return 0;
+    case WM_GETDPISCALEDSIZE:
+        return onGetDpiScaledSize(static_cast<unsigned>(wParam), reinterpret_cast<SIZE*>(lParam)) ? TRUE : FALSE;
     case WM_WINDOWPOSCHANGING:
     case WM_WINDOWPOSCHANGED:
         onWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
@@ -193,12 +198,14 @@ DWORD WinBase::windowExStyle()
     return ex;
 }
 
-void WinBase::frameInsets(RECT* out, DWORD style, DWORD exStyle)
+void WinBase::frameInsets(RECT* out, DWORD style, DWORD exStyle, unsigned dpi)
 {
+    if (dpi == 0)
+        dpi = windowDpi;
     SetRect(out, 0, 0, 0, 0);
-    adjustWindowRectForDpi(out, style, exStyle, windowDpi);
+    adjustWindowRectForDpi(out, style, exStyle, dpi);
     if (style & WS_VSCROLL) {
-        const int width = systemMetricForDpi(SM_CXVSCROLL, windowDpi);
+        const int width = systemMetricForDpi(SM_CXVSCROLL, dpi);
         if (scrollRight)
             out->right += width;
         else
@@ -218,6 +225,25 @@ void WinBase::clientToCell(int& x, int& y) { vorn::clientToCell(grid(), x, y); }
 void WinBase::cellToClient(int& x, int& y) { vorn::cellToClient(grid(), x, y); }
 
 GridGeometry WinBase::windowGrid() const { return grid(); }
+
+GridGeometry WinBase::windowGridAt(unsigned dpi)
+{
+    GridGeometry g = grid();
+    const FontSet* set = zoomSize > 0 ? app->zoomedFontSet(fontIndex, zoomSize, dpi) : app->fontSetAt(fontIndex, dpi);
+    if (set) {
+        g.cellWidth = set->cellWidth;
+        g.cellHeight = set->cellHeight;
+    }
+    takeGridOptions(app->settings(), fontIndex, dpi, g);
+    RECT frame;
+    frameInsets(&frame, static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)),
+                static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE)), dpi);
+    g.insetLeft = frame.left;
+    g.insetTop = frame.top;
+    g.insetRight = frame.right;
+    g.insetBottom = frame.bottom;
+    return g;
+}
 
 void WinBase::takeFontOptions(uint32_t index)
 {
@@ -243,6 +269,16 @@ void WinBase::applyDpi(unsigned dpi)
         frameInsets(&insets, static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)),
                     static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE)));
     }
+}
+
+bool WinBase::onGetDpiScaledSize(unsigned dpi, SIZE* size)
+{
+    if (!size || dpi == 0 || IsZoomed(hwnd) || IsIconic(hwnd))
+        return false;
+    const ScreenArea r = rectForDpiChange(windowGrid(), windowWidth, windowHeight, windowGridAt(dpi), ScreenArea{});
+    size->cx = r.right - r.left;
+    size->cy = r.bottom - r.top;
+    return true;
 }
 
 void WinBase::onDpiChanged(unsigned dpi, const RECT* suggested)

@@ -57,7 +57,8 @@ public:
     // The skin drawn at the whole factor for dpi (skinFactorFor), or the nearest smaller factor
     // its parts allow; the skin as loaded below 144 DPI.
     virtual const Skin& skinAt(unsigned dpi) = 0;
-    // The caption font of the skinned frame, made for dpi.
+    // The caption font of the skinned frame for a window at dpi: titleFontSize at the factor the
+    // skin is drawn at there (skinAt), so that the title keeps its place in the skin's caption.
     virtual const TitleFontInfo& titleFont(unsigned dpi) = 0;
 
     // The command of the accelerator that the key vk matches now; 0 when none does.

@@ -4,9 +4,10 @@
 # prefix's LogPixels 144 and 192 vorn draws its sizes at that resolution in both frames: the cell
 # is 1.5 (2) times its size at 96 DPI, within a pixel, the window grows with it, and the shell still
 # has 24 rows of 80 columns; at 192 the skinned frame draws its skin at twice its size, each pixel
-# a block of 2 x 2. A WM_DPICHANGED sent to a window at 96 DPI (as the system sends it when the
-# window moves to a display of 200 %) gives it the cell of 192 DPI at the same 80 x 24 cells, and
-# the shell sees no resize at all.
+# a block of 2 x 2. WM_GETDPISCALEDSIZE and WM_DPICHANGED sent to a window at 96 DPI (as the
+# system sends them when the window moves to a display of 200 %): the window answers the size that
+# keeps its grid and takes that size, with the cell of 192 DPI at the same 80 x 24 cells (the size
+# of a window started at 192 DPI), and the shell sees no resize at all.
 . "$(dirname "$0")/lib.sh"
 E2E_EXE=$1
 SKIN_PNG="$E2E_LIB_DIR/../../resources/skin.png"
@@ -95,6 +96,7 @@ doubled_skin() { # shot
 }
 
 # The resolution of the display at start-up.
+declare -A started_w started_h
 for frame in standard skin; do
   set_dpi 96
   start "$frame-96" "$frame"
@@ -103,9 +105,7 @@ for frame in standard skin; do
   cw=$CW ch=$CH w=$W h=$H
   echo "$frame at 96 DPI: cell ${cw}x$ch, window ${w}x$h"
   stop
-  dpis=(144)
-  [ "$frame" = skin ] && dpis=(144 192)
-  for dpi in "${dpis[@]}"; do
+  for dpi in 144 192; do
     ratio=$(awk -v d="$dpi" 'BEGIN { print d / 96 }')
     set_dpi "$dpi"
     start "$frame-$dpi" "$frame"
@@ -115,6 +115,7 @@ for frame in standard skin; do
     near "$cw" "$CW" "$ratio" || e2e_fail "$frame: cell width $CW at $dpi DPI, $cw at 96"
     near "$ch" "$CH" "$ratio" || e2e_fail "$frame: cell height $CH at $dpi DPI, $ch at 96"
     [ "$W" -gt "$w" ] && [ "$H" -gt "$h" ] || e2e_fail "$frame: the window did not grow (${W}x$H, ${w}x$h at 96)"
+    [ "$dpi" = 192 ] && started_w[$frame]=$W started_h[$frame]=$H
     if [ "$frame-$dpi" = skin-192 ]; then
       doubled_skin "$(e2e_shot skin-192-frame)" || e2e_fail "the skin is not drawn at twice its size at 192 DPI"
     fi
@@ -130,7 +131,7 @@ for frame in standard skin; do
   cw=$CW ch=$CH w=$W h=$H
   e2e_type_line "trap 'echo resized >>$E2E_DIR/winch.$frame' WINCH"
   caption=$(xdotool getwindowname "$E2E_WID")
-  "$probe" change "$caption" 192 96 || e2e_fail "$frame: WM_DPICHANGED could not be sent"
+  "$probe" change "$caption" 192 96 || e2e_fail "$frame: the window did not take the size it asked for at 192 DPI"
   refind
   e2e_type_line "printf '\\033[H\\033[2J'"
   sleep 1
@@ -141,6 +142,9 @@ for frame in standard skin; do
   near "$ch" "$CH" 2 || e2e_fail "$frame: cell height $CH after the change, $ch before"
   [ "$W" -gt "$w" ] && [ "$H" -gt "$h" ] || e2e_fail "$frame: the window did not grow (${W}x$H, ${w}x$h before)"
   [ ! -e "$E2E_DIR/winch.$frame" ] || e2e_fail "$frame: the shell was resized"
+  # The same size as a window that started at 192 DPI.
+  [ "$W" = "${started_w[$frame]}" ] && [ "$H" = "${started_h[$frame]}" ] ||
+    e2e_fail "$frame: ${W}x$H after the change, ${started_w[$frame]}x${started_h[$frame]} when started at 192 DPI"
   if [ "$frame" = skin ]; then
     doubled_skin "$(e2e_shot skin-change-frame)" || e2e_fail "the skin is not drawn at twice its size after the change"
   fi

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "skin/skin.h"
@@ -22,6 +23,15 @@ std::uint32_t pixelAt(const SkinPart& part, PartState s, std::uint32_t x, std::u
     std::uint32_t v;
     std::memcpy(&v, part.state[s].pixels.data() + (std::size_t(y) * part.width + x) * kPixelBytes, sizeof v);
     return v;
+}
+
+// The pixels of the skin's largest part.
+std::uint64_t largestPart(const Skin& skin)
+{
+    std::uint64_t most = 0;
+    for (const SkinPart& part : skin.parts)
+        most = std::max<std::uint64_t>(most, std::uint64_t(part.width) * part.height);
+    return most;
 }
 
 TEST(ScaleSkin, EveryPixelBecomesABlockOfTheFactor)
@@ -58,15 +68,34 @@ TEST(ScaleSkin, RefusesWhatItCannotScale)
     releasePart(incomplete[PartId::Close]);
     EXPECT_FALSE(scaleSkin(incomplete, 2, out));
 
-    // A part that would grow beyond the largest image: 1024 x 1024 pixels at 5 is 26 M pixels.
-    Skin large = builtinSkin();
-    SkinPart& part = large[PartId::Background];
-    part.width = part.height = 1024;
-    for (PartStateImage& s : part.state)
-        s.pixels.assign(std::size_t(1024) * 1024 * kPixelBytes, 0xFF);
-    EXPECT_TRUE(scaleSkin(large, 3, out));
-    EXPECT_FALSE(scaleSkin(large, 5, out));
+    // A part that would grow beyond the largest image: the limit counts each part's pixels.
+    const std::uint64_t largest = largestPart(builtinSkin());
+    EXPECT_TRUE(scaleSkin(builtinSkin(), 3, out, largest * 9));
+    EXPECT_FALSE(scaleSkin(builtinSkin(), 3, out, largest * 9 - 1));
     EXPECT_EQ(out[PartId::Background].width, 0u);
+    EXPECT_FALSE(isSkinComplete(out));
+}
+
+TEST(ScaleSkinUpTo, TheLargestFactorThePartsAllow)
+{
+    const std::uint64_t largest = largestPart(builtinSkin());
+    const struct {
+        unsigned wanted;
+        std::uint64_t limit;
+        unsigned made;
+    } cases[] = {
+        {2, kMaxImagePixels, 2}, {3, kMaxImagePixels, 3}, {4, largest * 9, 3},     {3, largest * 9 - 1, 2},
+        {2, largest * 4 - 1, 1}, {1, kMaxImagePixels, 1}, {0, kMaxImagePixels, 1},
+    };
+    for (const auto& c : cases) {
+        Skin out;
+        EXPECT_EQ(scaleSkinUpTo(builtinSkin(), c.wanted, out, c.limit), c.made) << c.wanted;
+        EXPECT_EQ(out[PartId::Menu].width, c.made > 1 ? builtinSkin()[PartId::Menu].width * c.made : 0u) << c.wanted;
+    }
+    Skin incomplete = builtinSkin();
+    releasePart(incomplete[PartId::Close]);
+    Skin out;
+    EXPECT_EQ(scaleSkinUpTo(incomplete, 2, out), 1u);
 }
 
 } // namespace

@@ -4,13 +4,15 @@
 //                                  the loader read from the manifest; exit status 0 when it is
 //                                  per-monitor and both settings are vorn's.
 //   dpi_probe.exe change CAPTION DPI FROM
-//                                  sends the visible terminal window with that caption a
-//                                  WM_DPICHANGED for DPI, as the system does when the window moves
-//                                  to a display of that resolution: the suggested rectangle (the
-//                                  window's own, scaled by DPI over FROM, the window's present DPI, kept
-//                                  at its top-left corner) is written into the window's process,
-//                                  where the message's pointer points. Prints the rectangle
-//                                  suggested and the one the window took.
+//                                  sends the visible terminal window with that caption the
+//                                  messages the system sends when the window moves to a display of
+//                                  resolution DPI: WM_GETDPISCALEDSIZE, then WM_DPICHANGED with the
+//                                  suggested rectangle (the window's own, scaled by DPI over FROM,
+//                                  the window's present DPI, kept at its top-left corner). Their
+//                                  SIZE and RECT are written into the window's process, where the
+//                                  messages' pointers point. Prints the size asked for, the
+//                                  rectangle suggested and the one taken; exit status 0 when the
+//                                  window answered the size and took it.
 #include <windows.h>
 
 #include <cstdio>
@@ -95,33 +97,48 @@ int change(const char* caption, unsigned dpi, unsigned from)
     suggested.bottom = now.top + MulDiv(now.bottom - now.top, static_cast<int>(dpi), static_cast<int>(from));
     DWORD pid = 0;
     GetWindowThreadProcessId(search.found, &pid);
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
     if (!process) {
         std::printf("cannot open the window's process\n");
         return 1;
     }
-    void* remote = VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-    SIZE_T written = 0;
-    if (!remote || !WriteProcessMemory(process, remote, &suggested, sizeof suggested, &written)
-        || written != sizeof suggested) {
-        std::printf("cannot write the suggested rectangle\n");
+    // The system asks first for the size the window wants at the new resolution (the SIZE holds
+    // the linearly scaled size), then sends the change with its rectangle.
+    struct Block {
+        SIZE scaled;
+        RECT suggested;
+    } block = {{suggested.right - suggested.left, suggested.bottom - suggested.top}, suggested};
+    auto* remote =
+        static_cast<Block*>(VirtualAllocEx(process, nullptr, sizeof block, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    SIZE_T done = 0;
+    if (!remote || !WriteProcessMemory(process, remote, &block, sizeof block, &done) || done != sizeof block) {
+        std::printf("cannot write into the window's process\n");
         return 1;
     }
-    DWORD_PTR result = 0;
     const WPARAM both = MAKEWPARAM(dpi, dpi);
-    if (!SendMessageTimeoutW(search.found, WM_DPICHANGED, both, reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, 20000,
-                             &result)) {
+    DWORD_PTR answered = 0, result = 0;
+    if (!SendMessageTimeoutW(search.found, 0x02E4 /* WM_GETDPISCALEDSIZE */, dpi,
+                             reinterpret_cast<LPARAM>(&remote->scaled), SMTO_NORMAL, 20000, &answered)
+        || !ReadProcessMemory(process, &remote->scaled, &block.scaled, sizeof block.scaled, &done)) {
+        std::printf("the window did not answer the size asked for\n");
+        return 1;
+    }
+    if (!SendMessageTimeoutW(search.found, WM_DPICHANGED, both, reinterpret_cast<LPARAM>(&remote->suggested),
+                             SMTO_NORMAL, 20000, &result)) {
         std::printf("the window did not answer\n");
         return 1;
     }
     RECT taken;
     GetWindowRect(search.found, &taken);
-    std::printf("suggested %ld,%ld %ldx%ld, took %ld,%ld %ldx%ld\n", suggested.left, suggested.top,
-                suggested.right - suggested.left, suggested.bottom - suggested.top, taken.left, taken.top,
-                taken.right - taken.left, taken.bottom - taken.top);
+    const long width = taken.right - taken.left, height = taken.bottom - taken.top;
+    std::printf("asked for %ldx%ld (answer %lu), suggested %ld,%ld %ldx%ld, took %ld,%ld %ldx%ld\n", block.scaled.cx,
+                block.scaled.cy, static_cast<unsigned long>(answered), suggested.left, suggested.top,
+                suggested.right - suggested.left, suggested.bottom - suggested.top, taken.left, taken.top, width,
+                height);
     VirtualFreeEx(process, remote, 0, MEM_RELEASE);
     CloseHandle(process);
-    return 0;
+    // The size the window asked for is the one it takes.
+    return answered && block.scaled.cx == width && block.scaled.cy == height ? 0 : 1;
 }
 
 } // namespace

@@ -4,11 +4,19 @@
 // times the two steps of an update apart, on an unchanged page: rendering the terminal area into
 // the frame buffer, and presenting the whole window with UpdateLayeredWindow. For the standard
 // frame an update is an invalidate and the paint it causes.
+// The one-row update is also timed "to the screen": with the message check after it that finds
+// the queue empty, where Wine copies what was drawn into a window to the X server (what the
+// skinned frame's UpdateLayeredWindow does inside the call), so that the two frames compare alike.
+// Last, the fixed work Wine does in every UpdateLayeredWindow, however small the dirty rectangle,
+// is timed in its parts: the SetWindowPos it makes without a change, the call without a source,
+// and a window-sized DIB section created, filled and read back as it does for each call.
 // Prints one line per figure, in microseconds per frame. Run by bench/e2e/frame_cost.sh.
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "frame/skinwindow.h"
@@ -86,6 +94,68 @@ double microsPerFrame(F&& step)
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kFrames;
 }
 
+struct WineLayeredCost {
+    double rowPresent = 0;
+    double setWindowPos = 0;
+    double noSource = 0;
+    double windowDib = 0;
+};
+
+// The layered window's present of one row of its frame buffer, and the parts of the work Wine does
+// for any present, whatever its dirty rectangle.
+WineLayeredCost wineLayeredCost(vorn::SkinWindow& w)
+{
+    WineLayeredCost cost;
+    const HWND hwnd = w.hwnd;
+    BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    POINT source = {0, 0};
+    const int row = static_cast<int>(w.frameHeight / 2);
+    RECT dirty = {0, row, static_cast<LONG>(w.frameWidth), row + 16};
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, w.frameBitmap);
+    cost.rowPresent = microsPerFrame([&] {
+        UPDATELAYEREDWINDOWINFO info = {};
+        info.cbSize = sizeof info;
+        info.hdcSrc = dc;
+        info.pptSrc = &source;
+        info.pblend = &blend;
+        info.dwFlags = ULW_ALPHA;
+        info.prcDirty = &dirty;
+        UpdateLayeredWindowIndirect(hwnd, &info);
+    });
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    cost.setWindowPos = microsPerFrame([&] {
+        SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    });
+    cost.noSource = microsPerFrame([&] {
+        UPDATELAYEREDWINDOWINFO info = {};
+        info.cbSize = sizeof info;
+        info.pblend = &blend;
+        info.dwFlags = ULW_ALPHA;
+        UpdateLayeredWindowIndirect(hwnd, &info);
+    });
+    std::vector<uint8_t> other(size_t(w.frameWidth) * w.frameHeight * 4);
+    cost.windowDib = microsPerFrame([&] {
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = static_cast<LONG>(w.frameWidth);
+        info.bmiHeader.biHeight = -static_cast<LONG>(w.frameHeight);
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (bitmap && bits) {
+            std::memcpy(bits, other.data(), other.size());
+            std::memcpy(other.data(), bits, other.size());
+        }
+        if (bitmap)
+            DeleteObject(bitmap);
+    });
+    return cost;
+}
+
 } // namespace
 
 int main()
@@ -117,10 +187,20 @@ int main()
         feedKey(tty, ++line);
         skinned->refresh();
     });
+    const double keyShown = microsPerFrame([&] {
+        feedKey(tty, ++line);
+        skinned->refresh();
+        pump();
+    });
+    const WineLayeredCost wine = wineLayeredCost(*skinned);
     std::printf("skinned render %.0f us\n", render);
     std::printf("skinned present %.0f us\n", present);
     std::printf("skinned update %.0f us (a line of output, render + present)\n", update);
     std::printf("skinned one-row update %.0f us (a key's echo, render + present)\n", key);
+    std::printf("skinned one-row update to the screen %.0f us\n", keyShown);
+    std::printf("UpdateLayeredWindow of one row %.0f us; its fixed parts: SetWindowPos without a change %.0f us, "
+                "the call without a source %.0f us, a window-sized DIB section and two copies %.0f us\n",
+                wine.rowPresent, wine.setWindowPos, wine.noSource, wine.windowDib);
     DestroyWindow(skinned->hwnd);
     pump();
 
@@ -141,7 +221,14 @@ int main()
         UpdateWindow(standard->hwnd);
     });
     std::printf("standard update %.0f us (a line of output, invalidate + paint)\n", paint);
+    const double standardKeyShown = microsPerFrame([&] {
+        feedKey(tty, ++line);
+        standard->refresh();
+        UpdateWindow(standard->hwnd);
+        pump();
+    });
     std::printf("standard one-row update %.0f us (a key's echo)\n", standardKey);
+    std::printf("standard one-row update to the screen %.0f us\n", standardKeyShown);
     DestroyWindow(standard->hwnd);
     pump();
     return 0;
