@@ -189,7 +189,7 @@ size_t applyDirectColourRun(Terminal& t, const char16_t* q, size_t pos, size_t n
         if (pos == n || uint16_t(q[pos] - 0x20) >= 0x5F || t.designatedSet != 0)
             break;
         if (!s.writeAsciiCell(q[pos]))
-            s.writeRun(q + pos, 1, t.cjkWidth);
+            s.writePrintable(q[pos], t.cjkWidth);
         ++pos;
     }
     return pos - start;
@@ -321,6 +321,13 @@ void feedParser(Terminal& t)
         if (q[pos] == 0x1B && pos + 1 < n && q[pos + 1] == '[' && !(t.modes & MODE_VT52)) {
             // Control sequences, the commonest items after text: those with plain parameters
             // here, SGR without a call, and any other straight to the general reader.
+            // The reset that ends every coloured word ("ESC [ 0 m"), on a pen without ATTR_EXT.
+            Screen& s = *t.currentScreen;
+            if (n - pos > 3 && q[pos + 2] == '0' && q[pos + 3] == 'm' && !(s.curAttr & ATTR_EXT)) {
+                s.curAttr &= kAttrBits;
+                pos += 4;
+                continue;
+            }
             // A direct colour ("38;2" or "48;2"), from its first two units without a call.
             if (n - pos > 3 && q[pos + 3] == '8' && uint16_t(q[pos + 2] - '3') <= 1) {
                 if (size_t used = applyDirectColourRun(t, q, pos, n)) {
@@ -333,7 +340,7 @@ void feedParser(Terminal& t)
             char16_t final;
             if (size_t used = readPlainSequence(q + pos + 2, n - pos - 2, params, count, final)) {
                 pos += 2 + used;
-                if (final != 'm' || !applySimpleSgr(*t.currentScreen, params, count))
+                if (final != 'm' || !applySimpleSgr(s, params, count))
                     dispatchPlainCsi(t, final, params, count);
                 continue;
             }

@@ -14,6 +14,10 @@
 #include "core/cluster.h"
 #include "core/style.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace vorn {
 
 constexpr uint16_t ATTR_BOLD = 0x01;
@@ -196,7 +200,7 @@ struct Screen {
     // surrogate pair one character, as writePrintable would one by one, up to the first control character or n, and returns how many it took. Cells that
     // need nothing but storing and advancing are stored directly. The parser's text path: the
     // commonest case, a stretch of ASCII within the line, is inline.
-    size_t writeRun(const char16_t* text, size_t n, bool cjkWidth)
+    [[gnu::always_inline]] size_t writeRun(const char16_t* text, size_t n, bool cjkWidth)
     {
         size_t plain = writePlainAscii(text, n);
         if (plain == n || text[plain] < 0x20)
@@ -332,14 +336,40 @@ private:
     // text that lands short of the last column, when no wrap is pending, insert mode is off, no
     // selection is to be touched and the Line is as wide as the page; it returns how many it stored
     // (0 when any of that does not hold). writeMixedRun takes any printable characters.
-    size_t writePlainAscii(const char16_t* text, size_t n)
+    [[gnu::always_inline]] size_t writePlainAscii(const char16_t* text, size_t n)
     {
         if (wrapPending || insertMode || sel_topLine || curLine->cells.size() < pageW)
             return 0;
         const Cell pen{0, curAttr, curFg, curBg}; // a copy: the stores below may alias the Screen
         const char16_t* const end = text + std::min<size_t>(n, pageW - 1 - curX);
         const char16_t* from = text;
-        for (Cell* to = curLine->cells.data() + curX; from < end && uint16_t(*from - 0x20) < 0x5F; ++to) {
+        Cell* to = curLine->cells.data() + curX;
+#ifdef __SSE2__
+        // Eight at a time while all eight are printable: each code unit widened and paired with
+        // the pen's attribute word, two cells to a store.
+        static_assert(sizeof(Cell) == 8 && offsetof(Cell, attr) == 4 && offsetof(Cell, fg) == 6
+                          && offsetof(Cell, bg) == 7,
+                      "a cell is its code point and then its attribute word");
+        if (end - from >= 8) {
+            const __m128i penWord =
+                _mm_set1_epi32(int(uint32_t(pen.attr) | uint32_t(pen.fg) << 16 | uint32_t(pen.bg) << 24));
+            const __m128i zero = _mm_setzero_si128();
+            for (; end - from >= 8; from += 8, to += 8) {
+                const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+                // (unit - 0x20) < 0x5F unsigned, as a signed comparison with the top bit flipped.
+                const __m128i offset =
+                    _mm_xor_si128(_mm_sub_epi16(units, _mm_set1_epi16(0x20)), _mm_set1_epi16(-0x8000));
+                if (_mm_movemask_epi8(_mm_cmplt_epi16(offset, _mm_set1_epi16(-0x8000 + 0x5F))) != 0xFFFF)
+                    break;
+                const __m128i low = _mm_unpacklo_epi16(units, zero), high = _mm_unpackhi_epi16(units, zero);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi32(low, penWord));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 2), _mm_unpackhi_epi32(low, penWord));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4), _mm_unpacklo_epi32(high, penWord));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 6), _mm_unpackhi_epi32(high, penWord));
+            }
+        }
+#endif
+        for (; from < end && uint16_t(*from - 0x20) < 0x5F; ++to) {
             Cell cell = pen;
             cell.ch = *from++;
             *to = cell;

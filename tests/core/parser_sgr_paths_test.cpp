@@ -1,4 +1,5 @@
-// The feed loop reads a lone direct colour (ESC [ 38;2;r;g;b m and 48;2) on a path of its own.
+// The feed loop reads a lone direct colour (ESC [ 38;2;r;g;b m and 48;2) and the plain reset
+// (ESC [ 0 m) on paths of their own.
 // Whatever the pen, the sequence and the cut into batches, it leaves exactly what the general
 // SGR reader leaves. A leading zero ("038;2;...") sends the same sequence to the general reader.
 
@@ -67,10 +68,30 @@ const std::u16string kPens[] = {
 // Sequences after them: the path's own shape, with each component one to three digits long, and
 // near misses it must leave to the general reader.
 const std::u16string kSequences[] = {
-    u"38;2;1;2;3m",   u"48;2;255;255;255m", u"38;2;0;0;0m",   u"38;2;10;200;7m",    u"48;2;001;02;3m",
-    u"38;2;1;2;3m",   u"38;2;256;0;0m",     u"38;2;1;2;999m", u"38;2;0001;2;3m",    u"38;2;1;2m",
-    u"38;2;1;2;3;4m", u"38;2;;2;3m",        u"38;2;1;2;m",    u"38;2;1;2;3H",       u"38;2;1;2;3;m",
-    u"58;2;1;2;3m",   u"38;5;1;2;3m",       u"38;2;1;2;3 m",  u"38;2;1;2;3\u0661m", u"48;2;1;2;3m\033[38;2;1;2;3m",
+    u"38;2;1;2;3m",
+    u"48;2;255;255;255m",
+    u"38;2;0;0;0m",
+    u"38;2;10;200;7m",
+    u"48;2;001;02;3m",
+    u"38;2;1;2;3m",
+    u"38;2;256;0;0m",
+    u"38;2;1;2;999m",
+    u"38;2;0001;2;3m",
+    u"38;2;1;2m",
+    u"38;2;1;2;3;4m",
+    u"38;2;;2;3m",
+    u"38;2;1;2;m",
+    u"38;2;1;2;3H",
+    u"38;2;1;2;3;m",
+    u"58;2;1;2;3m",
+    u"38;5;1;2;3m",
+    u"38;2;1;2;3 m",
+    u"38;2;1;2;3\u0661m",
+    u"48;2;1;2;3m\033[38;2;1;2;3m",
+    u"0m",
+    u"0m\033[1m",
+    u"0;1m",
+    u"0 m",
 };
 
 TEST(DirectColourPath, GivesWhatTheGeneralReaderGives)
