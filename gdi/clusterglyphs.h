@@ -8,6 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
+
+#include "core/colours.h"
 
 namespace vorn {
 
@@ -90,11 +93,30 @@ private:
 // The gap between a base and its marks for a cell height.
 inline int32_t markGap(int32_t cellHeight) { return cellHeight >= 40 ? cellHeight / 20 : 1; }
 
-// The GDI half. Draws run, a cluster run, into dc (an HDC) with the text colour in place and a
-// transparent background, clipped to the run's cell; runFont is the HFONT of the run's font.
-// False, having drawn nothing, when no face has the cluster's first character: the caller then
-// hands the text to the system's text call. The faces' maps and fonts are kept in fontSet.
-bool drawClusterGlyphs(void* dc, const FontSet& fontSet, const Run& run, void* runFont);
+// A joined mark from another font than its base's, drawn after the cluster cells around it: a row
+// of them then changes fonts once per font rather than twice per cell. The cells' clips keep the
+// order from mattering.
+struct LaterGlyph {
+    void* font = nullptr; // an HFONT
+    int32_t x = 0, y = 0; // the pen, at the top of the font's cell
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    uint32_t glyph = 0;
+    Colour colour = 0;
+};
+
+// The GDI half. Draws run, a cluster run, into dc (an HDC) with the text colour in place, clipped
+// to the run's cell, filling the cell with the background colour first when opaque; runFont is the
+// HFONT of the run's font. Marks from another font go to later. selected is the font selected into
+// dc, on return the one left there. False, having drawn nothing, when no face has the cluster's
+// first character: the caller then hands the text to the system's text call. The faces' maps and
+// fonts are kept in fontSet.
+bool drawClusterGlyphs(void* dc, const FontSet& fontSet, const Run& run, void* runFont, bool opaque, void*& selected,
+                       std::vector<LaterGlyph>& later);
+
+// The GDI half. Draws later's glyphs, font by font, in their colours and without a background,
+// and empties it; selected as for drawClusterGlyphs. The text colour and background mode are left
+// changed.
+void drawLaterGlyphs(void* dc, std::vector<LaterGlyph>& later, void*& selected);
 
 // The GDI half: what drawClusterGlyphs kept for a font set (null does nothing).
 struct ClusterFaces;

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <utility>
@@ -51,6 +52,20 @@ void releaseClusterFaces(ClusterFaces* faces)
 
 namespace {
 
+// The font selected into the context, changed only when another is wanted: selecting a font is
+// what a cluster cell costs most under Wine.
+struct Selection {
+    HDC dc;
+    HFONT current;
+    void use(HFONT font)
+    {
+        if (font != current) {
+            SelectObject(dc, font);
+            current = font;
+        }
+    }
+};
+
 void readMap(HDC dc, CharMap& map)
 {
     const DWORD size = GetFontData(dc, kCmapTag, 0, nullptr, 0);
@@ -69,7 +84,7 @@ int32_t fontAscent(HDC dc)
 }
 
 // A fallback face at a cell height of height pixels, made on first use; null when it cannot be.
-const SizedFont* fallbackFont(HDC dc, ClusterFaces& faces, size_t index, int32_t height)
+const SizedFont* fallbackFont(Selection& sel, ClusterFaces& faces, size_t index, int32_t height)
 {
     for (const SizedFont& f : faces.sized[index])
         if (f.height == height)
@@ -82,43 +97,42 @@ const SizedFont* fallbackFont(HDC dc, ClusterFaces& faces, size_t index, int32_t
     HFONT font = CreateFontIndirectA(&lf);
     if (!font)
         return nullptr;
-    HGDIOBJ previous = SelectObject(dc, font);
-    const int32_t ascent = fontAscent(dc);
-    SelectObject(dc, previous);
-    faces.sized[index].push_back({font, height, ascent});
+    sel.use(font);
+    faces.sized[index].push_back({font, height, fontAscent(sel.dc)});
     return &faces.sized[index].back();
 }
 
-// The maps of every face, read on first use (a fallback face's at the cell height).
-void readMaps(HDC dc, const FontSet& fontSet, ClusterFaces& faces, RunFont runFont, HFONT own)
+// The maps of the run's font and of every fallback face, read on first use (a fallback face's at
+// the cell height).
+void readMaps(Selection& sel, const FontSet& fontSet, ClusterFaces& faces, RunFont runFont, HFONT own)
 {
     const size_t o = size_t(runFont);
     if (!faces.read[o]) {
         faces.read[o] = true;
-        HGDIOBJ previous = SelectObject(dc, own);
-        readMap(dc, faces.maps[o]);
-        faces.ownAscent[o] = fontAscent(dc);
-        SelectObject(dc, previous);
+        sel.use(own);
+        readMap(sel.dc, faces.maps[o]);
+        faces.ownAscent[o] = fontAscent(sel.dc);
     }
     for (size_t i = 0; i < kFallbackFaceCount; ++i) {
         if (faces.read[kOwnFonts + i])
             continue;
         faces.read[kOwnFonts + i] = true;
-        if (const SizedFont* f = fallbackFont(dc, faces, i, int32_t(fontSet.cellHeight))) {
-            HGDIOBJ previous = SelectObject(dc, f->font);
-            readMap(dc, faces.maps[kOwnFonts + i]);
-            SelectObject(dc, previous);
+        if (const SizedFont* f = fallbackFont(sel, faces, i, int32_t(fontSet.cellHeight))) {
+            sel.use(f->font);
+            readMap(sel.dc, faces.maps[kOwnFonts + i]);
         }
     }
 }
 
-// The ink of glyph in font, which is selected into dc.
-GlyphInk measure(HDC dc, ClusterFaces& faces, HFONT font, uint32_t glyph)
+// The ink of glyph in font, measured once.
+GlyphInk measure(Selection& sel, ClusterFaces& faces, HFONT font, uint32_t glyph)
 {
     auto key = std::make_pair(font, glyph);
     auto found = faces.inks.find(key);
     if (found != faces.inks.end())
         return found->second;
+    sel.use(font);
+    HDC dc = sel.dc;
     GlyphInk ink;
     GLYPHMETRICS gm;
     const MAT2 identity = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
@@ -135,11 +149,14 @@ GlyphInk measure(HDC dc, ClusterFaces& faces, HFONT font, uint32_t glyph)
     return ink;
 }
 
-void drawGlyph(HDC dc, int32_t x, int32_t y, const RECT& clip, uint32_t glyph)
+// One glyph at the pen (x, y: the top of font's cell), clipped; options may add ETO_OPAQUE.
+void drawGlyph(Selection& sel, HFONT font, int32_t x, int32_t y, const RECT& clip, uint32_t glyph, UINT options = 0)
 {
+    sel.use(font);
     const WORD index = WORD(glyph);
     INT dx = 0;
-    ExtTextOutW(dc, x, y, ETO_GLYPH_INDEX | ETO_CLIPPED, &clip, reinterpret_cast<const WCHAR*>(&index), 1, &dx);
+    ExtTextOutW(sel.dc, x, y, ETO_GLYPH_INDEX | ETO_CLIPPED | options, &clip, reinterpret_cast<const WCHAR*>(&index), 1,
+                &dx);
 }
 
 // Where a glyph of one face is drawn: its font, ascent and ink.
@@ -151,7 +168,7 @@ struct Placed {
 };
 
 // The font of face (own: the run's font) that draws glyph, with its ink.
-Placed placeIn(HDC dc, const FontSet& fontSet, ClusterFaces& faces, size_t face, RunFont runFont, HFONT own,
+Placed placeIn(Selection& sel, const FontSet& fontSet, ClusterFaces& faces, size_t face, RunFont runFont, HFONT own,
                uint32_t glyph, int32_t boxWidth)
 {
     Placed p;
@@ -159,23 +176,20 @@ Placed placeIn(HDC dc, const FontSet& fontSet, ClusterFaces& faces, size_t face,
         p.font = own;
         p.height = int32_t(fontSet.cellHeight);
         p.ascent = faces.ownAscent[size_t(runFont)];
-        SelectObject(dc, own);
-        p.ink = measure(dc, faces, own, glyph);
+        p.ink = measure(sel, faces, own, glyph);
         return p;
     }
     const size_t index = face - kOwnFonts;
     const int32_t cellHeight = int32_t(fontSet.cellHeight);
-    const SizedFont* f = fallbackFont(dc, faces, index, cellHeight);
+    const SizedFont* f = fallbackFont(sel, faces, index, cellHeight);
     if (!f)
         return p;
-    SelectObject(dc, f->font);
-    GlyphInk ink = measure(dc, faces, f->font, glyph);
+    GlyphInk ink = measure(sel, faces, f->font, glyph);
     const int32_t height = fittedFontHeight(cellHeight, ink, boxWidth, cellHeight);
     if (height != cellHeight) {
-        if (const SizedFont* smaller = fallbackFont(dc, faces, index, height)) {
+        if (const SizedFont* smaller = fallbackFont(sel, faces, index, height)) {
             f = smaller;
-            SelectObject(dc, f->font);
-            ink = measure(dc, faces, f->font, glyph);
+            ink = measure(sel, faces, f->font, glyph);
         }
     }
     p.font = f->font;
@@ -187,9 +201,9 @@ Placed placeIn(HDC dc, const FontSet& fontSet, ClusterFaces& faces, size_t face,
 
 } // namespace
 
-bool drawClusterGlyphs(void* dcHandle, const FontSet& fontSet, const Run& run, void* runFont)
+bool drawClusterGlyphs(void* dc, const FontSet& fontSet, const Run& run, void* runFont, bool opaque, void*& selected,
+                       std::vector<LaterGlyph>& later)
 {
-    HDC dc = static_cast<HDC>(dcHandle);
     HFONT own = static_cast<HFONT>(runFont);
     char32_t cps[kMaxClusterLength];
     const size_t n = decodeUnits(run.text, run.count, cps, kMaxClusterLength);
@@ -198,7 +212,13 @@ bool drawClusterGlyphs(void* dcHandle, const FontSet& fontSet, const Run& run, v
     if (!fontSet.clusterFaces)
         fontSet.clusterFaces = new ClusterFaces;
     ClusterFaces& faces = *fontSet.clusterFaces;
-    readMaps(dc, fontSet, faces, run.font, own);
+    Selection sel{static_cast<HDC>(dc), static_cast<HFONT>(selected)};
+    struct Hand {
+        Selection& sel;
+        void*& selected;
+        ~Hand() { selected = sel.current; }
+    } handBack{sel, selected};
+    readMaps(sel, fontSet, faces, run.font, own);
     // The run's own font stands first, then the fallback faces.
     const CharMap* maps[1 + kFallbackFaceCount];
     maps[0] = &faces.maps[size_t(run.font)];
@@ -212,7 +232,7 @@ bool drawClusterGlyphs(void* dcHandle, const FontSet& fontSet, const Run& run, v
     const RECT clip{run.x, run.top, run.right, run.bottom};
     const int32_t boxWidth = run.right - run.x;
     const int32_t cellHeight = int32_t(fontSet.cellHeight);
-    const Placed b = placeIn(dc, fontSet, faces, faceOf(base.face), run.font, own, base.glyph, boxWidth);
+    const Placed b = placeIn(sel, fontSet, faces, faceOf(base.face), run.font, own, base.glyph, boxWidth);
     if (!b.font)
         return false;
     int32_t pen, baseline;
@@ -224,9 +244,14 @@ bool drawClusterGlyphs(void* dcHandle, const FontSet& fontSet, const Run& run, v
         pen = centredPen(run.x, boxWidth, b.ink);
         baseline = centredBaseline(run.top, cellHeight, b.height, b.ascent, b.ink);
     }
-    SelectObject(dc, b.font);
-    drawGlyph(dc, pen, baseline - b.ascent, clip, base.glyph);
-    // The marks, each from the base's face when it has them, sit on the base's baseline.
+    // The base's call fills the cell's background too.
+    drawGlyph(sel, b.font, pen, baseline - b.ascent, clip, base.glyph, opaque ? ETO_OPAQUE : 0);
+    if (n == 1)
+        return true;
+    // The marks, each from the base's face when it has them, sit on the base's baseline; drawn
+    // without a background of their own, which would cover the base.
+    if (opaque)
+        SetBkMode(sel.dc, TRANSPARENT);
     const int32_t boxCentre = run.x + boxWidth / 2;
     MarkStack stack(baseline, b.ink, run.top, run.top + cellHeight, markGap(cellHeight));
     for (size_t i = 1; i < n; ++i) {
@@ -237,17 +262,43 @@ bool drawClusterGlyphs(void* dcHandle, const FontSet& fontSet, const Run& run, v
         if (mark.face == base.face) {
             m.font = b.font;
             m.ascent = b.ascent;
-            SelectObject(dc, b.font);
-            m.ink = measure(dc, faces, b.font, mark.glyph);
+            m.ink = measure(sel, faces, b.font, mark.glyph);
         } else {
-            m = placeIn(dc, fontSet, faces, faceOf(mark.face), run.font, own, mark.glyph, cellHeight * 4);
+            m = placeIn(sel, fontSet, faces, faceOf(mark.face), run.font, own, mark.glyph, cellHeight * 4);
         }
         if (!m.font)
             continue;
-        SelectObject(dc, m.font);
-        drawGlyph(dc, markPen(pen, b.ink, boxCentre, m.ink), stack.place(m.ink) - m.ascent, clip, mark.glyph);
+        const int32_t x = markPen(pen, b.ink, boxCentre, m.ink);
+        const int32_t y = stack.place(m.ink) - m.ascent;
+        if (m.font == b.font)
+            drawGlyph(sel, m.font, x, y, clip, mark.glyph);
+        else
+            later.push_back({m.font, x, y, clip.left, clip.top, clip.right, clip.bottom, mark.glyph, run.colours.text});
     }
+    if (opaque)
+        SetBkMode(sel.dc, OPAQUE);
     return true;
+}
+
+void drawLaterGlyphs(void* dc, std::vector<LaterGlyph>& later, void*& selected)
+{
+    if (later.empty())
+        return;
+    Selection sel{static_cast<HDC>(dc), static_cast<HFONT>(selected)};
+    std::stable_sort(later.begin(), later.end(),
+                     [](const LaterGlyph& a, const LaterGlyph& b) { return a.font < b.font; });
+    SetBkMode(sel.dc, TRANSPARENT);
+    Colour colour = later.front().colour;
+    SetTextColor(sel.dc, colour);
+    for (const LaterGlyph& g : later) {
+        if (g.colour != colour) {
+            colour = g.colour;
+            SetTextColor(sel.dc, colour);
+        }
+        drawGlyph(sel, static_cast<HFONT>(g.font), g.x, g.y, RECT{g.left, g.top, g.right, g.bottom}, g.glyph);
+    }
+    later.clear();
+    selected = sel.current;
 }
 
 } // namespace vorn

@@ -18,27 +18,31 @@ namespace {
 // that a frame of uniform text costs one selection and one colour setting in all.
 class GdiRunSink final : public RunSink {
 public:
-    GdiRunSink(HDC dc, const FontSet& fontSet, const RunColours& initial) : dc_(dc), fontSet_(fontSet)
+    GdiRunSink(HDC dc, const FontSet& fontSet, const RunColours& initial)
+        : dc_(dc), fontSet_(fontSet), selected_(fontSet.normalFont)
     {
         applyColours(initial);
     }
 
     void drawRun(const Run& run) override
     {
-        if (run.font != font_) {
-            font_ = run.font;
-            SelectObject(dc_, static_cast<HFONT>(fontFor(run.font)));
+        FontHandle font = fontFor(run.font);
+        if (!run.cluster) {
+            drawLater();
+            select(font);
         }
         if (run.colours.text != colours_.text || run.colours.back != colours_.back
             || run.colours.opaque != colours_.opaque)
             applyColours(run.colours);
         RECT clip{run.x, run.top, run.right, run.bottom};
         if (run.cluster) {
-            drawCluster(run, clip);
+            drawCluster(run, clip, font);
         } else {
             ExtTextOutW(dc_, run.x, run.top, ETO_CLIPPED, &clip, reinterpret_cast<const WCHAR*>(run.text), run.count,
                         reinterpret_cast<const INT*>(run.advances));
         }
+        if (run.cluster && (run.drawnUnderline || (run.key & ATTR_STRIKE) || run.cursorMark))
+            drawLater(); // the lines and the cursor lie over the marks
         if (run.drawnUnderline || (run.key & ATTR_STRIKE)) {
             decorations_.clear();
             runDecorations(run, fontSet_.cellHeight, decorations_);
@@ -54,27 +58,46 @@ public:
         }
     }
 
+    // Draws what the last runs held back.
+    void finish() { drawLater(); }
+
 private:
-    // A cluster cell: its background filled whole, then its glyphs, each from a face that has it
-    // and placed by clusterglyphs, or failing that the system's text call with the run's font;
-    // the cell keeps them in.
-    void drawCluster(const Run& run, const RECT& clip)
+    // A cluster cell: its background filled whole and its glyphs, each from a face that has it and
+    // placed by clusterglyphs, or failing that the system's text call with the run's font; the
+    // cell keeps them in. Consecutive cluster cells select a font only where they need another.
+    void drawCluster(const Run& run, const RECT& clip, FontHandle font)
     {
-        if (colours_.opaque)
-            ExtTextOutW(dc_, 0, 0, ETO_OPAQUE, &clip, nullptr, 0, nullptr);
-        SetBkMode(dc_, TRANSPARENT);
-        HFONT font = static_cast<HFONT>(fontFor(run.font));
-        if (!drawClusterGlyphs(dc_, fontSet_, run, font))
-            ExtTextOutW(dc_, run.x, run.top, ETO_CLIPPED, &clip, reinterpret_cast<const WCHAR*>(run.text), run.count,
+        if (!drawClusterGlyphs(dc_, fontSet_, run, font, colours_.opaque, selected_, later_)) {
+            select(font);
+            const UINT options = ETO_CLIPPED | (colours_.opaque ? ETO_OPAQUE : 0);
+            ExtTextOutW(dc_, run.x, run.top, options, &clip, reinterpret_cast<const WCHAR*>(run.text), run.count,
                         nullptr);
-        SelectObject(dc_, font);
+        }
         if ((run.key & ATTR_UNDERLINE) && !run.drawnUnderline) {
             // The font's own underline, as the text around the cell has it: a blank across the cell.
+            select(font);
             const INT width = run.right - run.x;
+            SetBkMode(dc_, TRANSPARENT);
             ExtTextOutW(dc_, run.x, run.top, ETO_CLIPPED, &clip, L" ", 1, &width);
+            SetBkMode(dc_, colours_.opaque ? OPAQUE : TRANSPARENT);
         }
-        if (colours_.opaque)
-            SetBkMode(dc_, OPAQUE);
+    }
+
+    // The marks held back by the cluster cells drawn so far; then the run's colours again.
+    void drawLater()
+    {
+        if (later_.empty())
+            return;
+        drawLaterGlyphs(dc_, later_, selected_);
+        applyColours(colours_);
+    }
+
+    void select(FontHandle font)
+    {
+        if (font != selected_) {
+            selected_ = font;
+            SelectObject(dc_, static_cast<HFONT>(font));
+        }
     }
 
     FontHandle fontFor(RunFont font) const
@@ -120,9 +143,10 @@ private:
 
     HDC dc_;
     const FontSet& fontSet_;
-    RunFont font_ = RunFont::normal;
+    FontHandle selected_; // the font selected into dc_
     RunColours colours_;
     std::vector<DecorationRect> decorations_;
+    std::vector<LaterGlyph> later_;
 };
 
 // Leaves out of record's runs those wholly above or below dc's clip box: the clip would discard
@@ -142,6 +166,7 @@ void drawRuns(HDC dc, const FontSet& fontSet, const ColourSet& colourSet, uint32
     HGDIOBJ previous = SelectObject(dc, static_cast<HFONT>(fontSet.normalFont));
     GdiRunSink sink(dc, fontSet, chooseRunColours(colourSet, 0, kDefaultColour, kDefaultColour, flags));
     fill(sink);
+    sink.finish();
     SelectObject(dc, previous);
 }
 
