@@ -144,9 +144,14 @@ size_t applyDirectColourSgr(Screen& s, const char16_t* p, size_t avail)
     }
     // "8;2;" after the "3" or "4", as one word.
     constexpr uint64_t kKind = uint64_t('8') | uint64_t(';') << 16 | uint64_t('2') << 32 | uint64_t(';') << 48;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    uint64_t kind;
+    std::memcpy(&kind, p + 1, sizeof kind);
+#else
     uint64_t kind = 0;
     for (size_t k = 0; k < 4; ++k)
         kind |= uint64_t(p[1 + k]) << (16 * k);
+#endif
     if (kind != kKind)
         return 0;
     const UnitClasses c = classifyColourUnits(p);
