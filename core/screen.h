@@ -273,6 +273,19 @@ struct Screen {
         return s;
     }
     Style penStyle() const { return styleOf(Cell{0, curAttr, curFg, curBg}); }
+    // The pen's attribute bits for attr and style before any ATTR_EXT: attr's bits of
+    // kPenAttrBits but the colour, underline and ATTR_EXT ones, which style gives.
+    static uint16_t penAttrFor(uint16_t attr, const Style& style)
+    {
+        attr = uint16_t(attr & kPenAttrBits & ~(ATTR_FG | ATTR_BG | ATTR_UNDERLINE | ATTR_EXT));
+        if (!isDefaultColour(style.fg))
+            attr |= ATTR_FG;
+        if (!isDefaultColour(style.bg))
+            attr |= ATTR_BG;
+        if (style.underline != Underline::none)
+            attr |= ATTR_UNDERLINE;
+        return attr;
+    }
     void setPen(uint16_t attr, const Style& style);
     // SGR 38;2;r;g;b (background false) or 48;2;r;g;b (true) alone: the pen's style with that
     // colour, exactly as setPen(curAttr, style) would set it.
@@ -290,14 +303,8 @@ struct Screen {
         if ((curAttr & ATTR_EXT) && slot == colour)
             return; // the same style, so the same index
         slot = colour;
-        // setPen's attribute bits for a style with a direct colour, which always needs ATTR_EXT.
-        uint16_t attr = uint16_t(curAttr & kPenAttrBits & ~(ATTR_FG | ATTR_BG | ATTR_UNDERLINE | ATTR_EXT));
-        if (!isDefaultColour(style.fg))
-            attr |= ATTR_FG;
-        if (!isDefaultColour(style.bg))
-            attr |= ATTR_BG;
-        if (style.underline != Underline::none)
-            attr |= ATTR_UNDERLINE;
+        // A style with a direct colour always needs ATTR_EXT.
+        const uint16_t attr = penAttrFor(curAttr, style);
         const uint32_t index = internStyle(style);
         if (index == StyleTable::kNone) {
             directPen_ = UINT32_MAX;

@@ -24,13 +24,7 @@ CellColour nearestPlain(CellColour c)
 
 void Screen::setPen(uint16_t attr, const Style& style)
 {
-    attr = uint16_t(attr & kPenAttrBits & ~kStyleBits);
-    if (!isDefaultColour(style.fg))
-        attr |= ATTR_FG;
-    if (!isDefaultColour(style.bg))
-        attr |= ATTR_BG;
-    if (style.underline != Underline::none)
-        attr |= ATTR_UNDERLINE;
+    attr = penAttrFor(attr, style);
     if (!isPlainStyle(style)) {
         uint32_t index = internStyle(style);
         if (index != StyleTable::kNone) {

@@ -4,32 +4,14 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
+#include "find_window.h"
+
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
 
 namespace {
-
-struct Search {
-    std::u16string caption;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK visit(HWND hwnd, LPARAM data)
-{
-    Search& search = *reinterpret_cast<Search*>(data);
-    WCHAR text[256] = {};
-    WCHAR cls[64] = {};
-    GetWindowTextW(hwnd, text, 256);
-    GetClassNameW(hwnd, cls, 64);
-    if (IsWindowVisible(hwnd) && search.caption == reinterpret_cast<const char16_t*>(text)
-        && std::u16string(reinterpret_cast<const char16_t*>(cls)) == u"#32770") {
-        search.found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
 
 BOOL CALLBACK print(HWND child, LPARAM)
 {
@@ -48,13 +30,10 @@ int main(int argc, char** argv)
 {
     if (argc < 2)
         return 2;
-    Search search;
-    for (const char* c = argv[1]; *c; ++c)
-        search.caption.push_back(static_cast<char16_t>(static_cast<unsigned char>(*c)));
-    EnumWindows(visit, reinterpret_cast<LPARAM>(&search));
-    if (!search.found)
+    const HWND window = probe::findWindow(argv[1], probe::kDialogClass);
+    if (!window)
         return 1;
-    EnumChildWindows(search.found, print, 0);
+    EnumChildWindows(window, print, 0);
     std::fflush(stdout);
     return 0;
 }

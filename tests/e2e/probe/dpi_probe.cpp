@@ -13,6 +13,8 @@
 //                                  messages' pointers point. Prints the size asked for, the
 //                                  rectangle suggested and the one taken; exit status 0 when the
 //                                  window answered the size and took it.
+#include "find_window.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -60,43 +62,20 @@ int awareness()
     return a == 2 && v2 == "PerMonitorV2, PerMonitor" && v1 == "true/pm" ? 0 : 1;
 }
 
-struct Search {
-    std::u16string caption;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK visit(HWND hwnd, LPARAM data)
-{
-    Search& search = *reinterpret_cast<Search*>(data);
-    WCHAR text[256] = {};
-    WCHAR cls[64] = {};
-    GetWindowTextW(hwnd, text, 256);
-    GetClassNameW(hwnd, cls, 64);
-    if (IsWindowVisible(hwnd) && search.caption == reinterpret_cast<const char16_t*>(text)
-        && std::u16string(reinterpret_cast<const char16_t*>(cls)) == u"vornWindowClass") {
-        search.found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 int change(const char* caption, unsigned dpi, unsigned from)
 {
-    Search search;
-    for (const char* p = caption; *p; ++p)
-        search.caption += static_cast<char16_t>(static_cast<unsigned char>(*p));
-    EnumWindows(visit, reinterpret_cast<LPARAM>(&search));
-    if (!search.found) {
+    const HWND window = probe::findWindow(caption);
+    if (!window) {
         std::printf("no window \"%s\"\n", caption);
         return 1;
     }
     RECT now;
-    GetWindowRect(search.found, &now);
+    GetWindowRect(window, &now);
     RECT suggested = now;
     suggested.right = now.left + MulDiv(now.right - now.left, static_cast<int>(dpi), static_cast<int>(from));
     suggested.bottom = now.top + MulDiv(now.bottom - now.top, static_cast<int>(dpi), static_cast<int>(from));
     DWORD pid = 0;
-    GetWindowThreadProcessId(search.found, &pid);
+    GetWindowThreadProcessId(window, &pid);
     HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
     if (!process) {
         std::printf("cannot open the window's process\n");
@@ -117,24 +96,26 @@ int change(const char* caption, unsigned dpi, unsigned from)
     }
     const WPARAM both = MAKEWPARAM(dpi, dpi);
     DWORD_PTR answered = 0, result = 0;
-    if (!SendMessageTimeoutW(search.found, 0x02E4 /* WM_GETDPISCALEDSIZE */, dpi,
-                             reinterpret_cast<LPARAM>(&remote->scaled), SMTO_NORMAL, 20000, &answered)
+    if (!SendMessageTimeoutW(window, 0x02E4 /* WM_GETDPISCALEDSIZE */, dpi, reinterpret_cast<LPARAM>(&remote->scaled),
+                             SMTO_NORMAL, 20000, &answered)
         || !ReadProcessMemory(process, &remote->scaled, &block.scaled, sizeof block.scaled, &done)) {
         std::printf("the window did not answer the size asked for\n");
         return 1;
     }
-    if (!SendMessageTimeoutW(search.found, WM_DPICHANGED, both, reinterpret_cast<LPARAM>(&remote->suggested),
-                             SMTO_NORMAL, 20000, &result)) {
+    if (!SendMessageTimeoutW(window, WM_DPICHANGED, both, reinterpret_cast<LPARAM>(&remote->suggested), SMTO_NORMAL,
+                             20000, &result)) {
         std::printf("the window did not answer\n");
         return 1;
     }
     RECT taken;
-    GetWindowRect(search.found, &taken);
+    GetWindowRect(window, &taken);
     const long width = taken.right - taken.left, height = taken.bottom - taken.top;
-    std::printf("asked for %ldx%ld (answer %lu), suggested %ld,%ld %ldx%ld, took %ld,%ld %ldx%ld\n", block.scaled.cx,
-                block.scaled.cy, static_cast<unsigned long>(answered), suggested.left, suggested.top,
-                suggested.right - suggested.left, suggested.bottom - suggested.top, taken.left, taken.top, width,
-                height);
+    // LONG is int under Winelib and long on Windows: printed as long either way.
+    const auto l = [](LONG v) { return static_cast<long>(v); };
+    std::printf("asked for %ldx%ld (answer %lu), suggested %ld,%ld %ldx%ld, took %ld,%ld %ldx%ld\n", l(block.scaled.cx),
+                l(block.scaled.cy), static_cast<unsigned long>(answered), l(suggested.left), l(suggested.top),
+                l(suggested.right - suggested.left), l(suggested.bottom - suggested.top), l(taken.left), l(taken.top),
+                width, height);
     VirtualFreeEx(process, remote, 0, MEM_RELEASE);
     CloseHandle(process);
     // The size the window asked for is the one it takes.
