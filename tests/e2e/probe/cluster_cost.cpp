@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include "probe_app.h"
+
 #include "app/app.h"
 #include "frame/skinwindow.h"
 #include "frame/window.h"
@@ -19,15 +21,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kFrames = 200;
-
-void pump()
-{
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
 
 void feed(vorn::Tty* tty, const std::string& text)
 {
@@ -64,19 +57,10 @@ double microsPerFrame(F&& step)
 
 int main()
 {
-    auto* app = new vorn::App();
-    if (!vorn::registerWindowClass(app->options.background))
+    vorn::App* app = probe::makeApp();
+    if (!app)
         return 1;
-    vorn::makeFontSet(app->fontSets[0], nullptr, app->options.fontSize[0]);
-    vorn::loadSkin(app->skin, nullptr);
-    app->rootWindow = CreateWindowExW(0, vorn::kWindowClassName, L"vornRootWindow", WS_POPUP | WS_DISABLED, 0, 0, 0, 0,
-                                      nullptr, nullptr, GetModuleHandleW(nullptr), app);
-    auto* tty = new vorn::Tty();
-    {
-        vorn::LockGuard guard(tty->lock);
-        tty->resizeScreens(80, 24);
-    }
-    app->ttys.push_back(tty);
+    vorn::Tty* tty = probe::addSession(*app, 80, 24);
     const struct {
         const char* name;
         std::string text;
@@ -90,7 +74,7 @@ int main()
     if (!standard)
         return 1;
     app->windows.push_back(standard);
-    pump();
+    probe::pump();
     for (const auto& p : pages) {
         feed(tty, p.text);
         const double paint = microsPerFrame([&] {
@@ -100,19 +84,19 @@ int main()
         std::printf("standard repaint, %s: %.0f us\n", p.name, paint);
     }
     DestroyWindow(standard->hwnd);
-    pump();
+    probe::pump();
 
     vorn::SkinWindow* skinned = vorn::SkinWindow::create(app, tty, 0, 20, 20, false);
     if (!skinned)
         return 1;
     app->windows.push_back(skinned);
-    pump();
+    probe::pump();
     for (const auto& p : pages) {
         feed(tty, p.text);
         const double render = microsPerFrame([&] { skinned->drawTerminal(); });
         std::printf("skinned render, %s: %.0f us\n", p.name, render);
     }
     DestroyWindow(skinned->hwnd);
-    pump();
+    probe::pump();
     return 0;
 }

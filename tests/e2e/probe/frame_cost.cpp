@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "probe_app.h"
+
 #include "app/app.h"
 #include "frame/skinwindow.h"
 #include "frame/window.h"
@@ -29,21 +31,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kFrames = 400;
 
-void pump()
-{
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
 // 24 rows of 80 printable characters, some of them coloured, as a listing would be.
 vorn::Tty* makeSession(vorn::App& app)
 {
-    auto* tty = new vorn::Tty();
-    vorn::LockGuard guard(tty->lock);
-    tty->resizeScreens(80, 24);
+    vorn::Tty* tty = probe::addSession(app, 80, 24);
     std::string text;
     for (int row = 0; row < 24; ++row) {
         if (row % 4 == 0)
@@ -56,8 +47,8 @@ vorn::Tty* makeSession(vorn::App& app)
     }
     vorn::ByteQueue bytes;
     bytes.append(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    vorn::LockGuard guard(tty->lock);
     tty->feedBytes(bytes);
-    app.ttys.push_back(tty);
     return tty;
 }
 
@@ -160,20 +151,16 @@ WineLayeredCost wineLayeredCost(vorn::SkinWindow& w)
 
 int main()
 {
-    auto* app = new vorn::App();
-    if (!vorn::registerWindowClass(app->options.background))
+    vorn::App* app = probe::makeApp();
+    if (!app)
         return 1;
-    vorn::makeFontSet(app->fontSets[0], nullptr, app->options.fontSize[0]);
-    vorn::loadSkin(app->skin, nullptr);
-    app->rootWindow = CreateWindowExW(0, vorn::kWindowClassName, L"vornRootWindow", WS_POPUP | WS_DISABLED, 0, 0, 0, 0,
-                                      nullptr, nullptr, GetModuleHandleW(nullptr), app);
     vorn::Tty* tty = makeSession(*app);
 
     vorn::SkinWindow* skinned = vorn::SkinWindow::create(app, tty, 0, 20, 20, false);
     if (!skinned)
         return 1;
     app->windows.push_back(skinned);
-    pump();
+    probe::pump();
     std::printf("skinned window %dx%d\n", skinned->windowWidth, skinned->windowHeight);
     const double render = microsPerFrame([&] { skinned->drawTerminal(); });
     const double present = microsPerFrame([&] { skinned->present(); });
@@ -190,7 +177,7 @@ int main()
     const double keyShown = microsPerFrame([&] {
         feedKey(tty, ++line);
         skinned->refresh();
-        pump();
+        probe::pump();
     });
     const WineLayeredCost wine = wineLayeredCost(*skinned);
     std::printf("skinned render %.0f us\n", render);
@@ -202,13 +189,13 @@ int main()
                 "the call without a source %.0f us, a window-sized DIB section and two copies %.0f us\n",
                 wine.rowPresent, wine.setWindowPos, wine.noSource, wine.windowDib);
     DestroyWindow(skinned->hwnd);
-    pump();
+    probe::pump();
 
     vorn::Window* standard = vorn::Window::create(app, tty, 0, 20, 20, false);
     if (!standard)
         return 1;
     app->windows.push_back(standard);
-    pump();
+    probe::pump();
     const double paint = microsPerFrame([&] {
         feedLine(tty, ++line);
         standard->refresh();
@@ -225,11 +212,11 @@ int main()
         feedKey(tty, ++line);
         standard->refresh();
         UpdateWindow(standard->hwnd);
-        pump();
+        probe::pump();
     });
     std::printf("standard one-row update %.0f us (a key's echo)\n", standardKey);
     std::printf("standard one-row update to the screen %.0f us\n", standardKeyShown);
     DestroyWindow(standard->hwnd);
-    pump();
+    probe::pump();
     return 0;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "probe_app.h"
+
 #include "app/app.h"
 #include "frame/skinwindow.h"
 #include "session/tty.h"
@@ -17,15 +19,6 @@
 using probe::check;
 
 namespace {
-
-void pump()
-{
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
 
 void feed(vorn::Tty* tty, const std::string& text)
 {
@@ -73,7 +66,7 @@ std::vector<uint32_t> screenCopy(const vorn::SkinWindow& w)
 void settle()
 {
     for (int i = 0; i < 10; ++i) {
-        pump();
+        probe::pump();
         Sleep(20);
     }
 }
@@ -82,19 +75,10 @@ void settle()
 
 int main()
 {
-    auto* app = new vorn::App();
-    if (!vorn::registerWindowClass(app->options.background))
+    vorn::App* app = probe::makeApp();
+    if (!app)
         return 1;
-    vorn::makeFontSet(app->fontSets[0], nullptr, app->options.fontSize[0]);
-    vorn::loadSkin(app->skin, nullptr);
-    app->rootWindow = CreateWindowExW(0, vorn::kWindowClassName, L"vornRootWindow", WS_POPUP | WS_DISABLED, 0, 0, 0, 0,
-                                      nullptr, nullptr, GetModuleHandleW(nullptr), app);
-    auto* tty = new vorn::Tty();
-    {
-        vorn::LockGuard guard(tty->lock);
-        tty->resizeScreens(80, 24);
-    }
-    app->ttys.push_back(tty);
+    vorn::Tty* tty = probe::addSession(*app, 80, 24);
     std::string page;
     for (int row = 0; row < 24; ++row)
         page += "\x1b[" + std::to_string(row + 1) + ";1Hline " + std::to_string(row) + " of the page";
@@ -139,7 +123,7 @@ int main()
         feed(tty, text);
         w->refresh();
         if (i % 50 == 0)
-            pump();
+            probe::pump();
     }
     settle();
     const std::vector<uint8_t> limitedFrame = frameCopy(*w);
@@ -168,6 +152,6 @@ int main()
     check(screenDiffs == 0, "the limited presents leave on the screen what a whole present shows");
     check(changed > 1000, "the burst shows on the screen");
     DestroyWindow(w->hwnd);
-    pump();
+    probe::pump();
     return probe::failures == 0 ? 0 : 1;
 }
