@@ -3,6 +3,7 @@
 #include "core/parser.h"
 #include "core/parser_plain.h"
 
+#include <array>
 #include <cstring>
 
 #include "core/decoding.h"
@@ -74,122 +75,248 @@ bool beginDiscard(Terminal& t, size_t start, size_t& pos)
     return true;
 }
 
-// The longest sequence applyDirectColourSgr takes, past ESC [: "38;2;255;255;255m".
-constexpr size_t kLongestDirectColourSgr = 17;
-
-// Which of the code units p[5] to p[16] are digits, ";" and "m", bit j for p[5 + j]: found all at
-// once, so that the length of a sequence is known without reading it unit by unit.
+// Which of the code units p[0] to p[15] are digits and which ";", bit j for p[j]: found all at
+// once, so that a sequence's shape is known without reading it unit by unit.
 struct UnitClasses {
-    uint32_t digits, semicolons, ends;
+    uint32_t digits, semicolons;
 };
 
-UnitClasses classifyColourUnits(const char16_t* p)
+inline UnitClasses classifyColourUnits(const char16_t* p)
 {
 #ifdef __SSE2__
-    // Units 1 to 16 as bytes (any unit beyond 0xFF saturates to 0xFF, none of the three).
-    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
-    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 9));
+    // The units as bytes (any unit beyond 0xFF saturates to 0xFF or 0, neither of the two).
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8));
     const __m128i bytes = _mm_packus_epi16(low, high);
     const __m128i fromZero = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
     const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(fromZero, _mm_set1_epi8(9)), fromZero);
     const __m128i semicolon = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(';'));
-    const __m128i end = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('m'));
-    return {uint32_t(_mm_movemask_epi8(digit)) >> 4, uint32_t(_mm_movemask_epi8(semicolon)) >> 4,
-            uint32_t(_mm_movemask_epi8(end)) >> 4};
+    return {uint32_t(_mm_movemask_epi8(digit)), uint32_t(_mm_movemask_epi8(semicolon))};
 #else
-    UnitClasses c{0, 0, 0};
-    for (uint32_t j = 0; j < 12; ++j) {
-        const char16_t u = p[5 + j];
+    UnitClasses c{0, 0};
+    for (uint32_t j = 0; j < 16; ++j) {
+        const char16_t u = p[j];
         c.digits |= uint32_t(uint16_t(u - '0') <= 9) << j;
         c.semicolons |= uint32_t(u == ';') << j;
-        c.ends |= uint32_t(u == 'm') << j;
     }
     return c;
 #endif
 }
 
-// A colour component of `length` digits (one to three) at p, as a number, without a branch on
-// the length, which varies from one sequence to the next. p[0] to p[3] must be readable.
-uint32_t colourComponent(const char16_t* p, uint32_t length)
+// Where the "m" that ends "r;g;bm" at p can be: units 5 to 11.
+constexpr uint32_t kFirstColourEnd = 5;
+
+// The first "m" among p[5] to p[12], as an index from p; 13 when there is none. Apart from the
+// other checks: in a run of rainbow text the next sequence's place hangs on this alone.
+inline uint32_t colourEnd(const char16_t* p)
 {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    // The four units as 16-bit lanes of one word, less '0' each, moved up so that the last digit
-    // is in lane 2 and cut above it: one multiplication then sums each digit by its place in
-    // lane 2 (no lane below it reaches 100).
-    uint64_t lanes;
-    std::memcpy(&lanes, p, sizeof lanes);
-    lanes = ((lanes - 0x0030003000300030ull) << ((3 - length) * 16)) & 0x0000FFFFFFFFFFFFull;
-    return uint32_t((lanes * (1ull | 10ull << 16 | 100ull << 32)) >> 32) & 0xFFFF;
+#ifdef __SSE2__
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + kFirstColourEnd));
+    const uint32_t ends = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi16(units, _mm_set1_epi16('m'))));
+    return kFirstColourEnd + (uint32_t(__builtin_ctz(ends | 0x10000)) >> 1);
 #else
-    static constexpr uint8_t kPlaces[4][3] = {{0, 0, 0}, {1, 0, 0}, {10, 1, 0}, {100, 10, 1}};
-    const uint8_t* places = kPlaces[length];
-    return (uint32_t(p[0]) - '0') * places[0] + (uint32_t(p[1]) - '0') * places[1] + (uint32_t(p[2]) - '0') * places[2];
+    uint32_t end = kFirstColourEnd;
+    while (end < kFirstColourEnd + 8 && p[end] != 'm')
+        ++end;
+    return end;
 #endif
 }
 
+// Four code units as one word, as they lie in memory.
+inline uint64_t unitsWord(const char16_t* p)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+#else
+    return uint64_t(p[0]) | uint64_t(p[1]) << 16 | uint64_t(p[2]) << 32 | uint64_t(p[3]) << 48;
+#endif
+}
+constexpr uint64_t unitsWord(char16_t a, char16_t b, char16_t c, char16_t d)
+{
+    return uint64_t(a) | uint64_t(b) << 16 | uint64_t(c) << 32 | uint64_t(d) << 48;
+}
+
+// How many code units from the components of a direct colour on are read at once.
+constexpr size_t kComponentWindow = 16;
+
+// The shapes "r;g;bm" can have, each component one to three digits: where the green and blue
+// components start, where the "m" is, and for each component the multiplier that turns its
+// digits into a number (see componentValue).
+struct ColourShape {
+    uint64_t redPlaces, greenPlaces, bluePlaces;
+    uint8_t green, blue, end;
+};
+
+// Multiplying four code units, as 16-bit lanes of one word less '0' each, by places[length]
+// sums the first length of them, each by its place, into bits 32 to 47; no lane's other products
+// reach those bits, whatever the units beyond the digits.
+constexpr uint64_t kPlaces[4] = {0, 1ull << 32, 10ull << 32 | 1ull << 16, 100ull << 32 | 10ull << 16 | 1};
+
+constexpr uint32_t kShapeCount = 27;
+
+constexpr ColourShape colourShape(uint32_t id) // id 0 to 26: the lengths less one, in base 3
+{
+    const uint8_t red = uint8_t(id / 9 + 1), green = uint8_t(id / 3 % 3 + 1), blue = uint8_t(id % 3 + 1);
+    return {kPlaces[red],     kPlaces[green],           kPlaces[blue],
+            uint8_t(red + 1), uint8_t(red + green + 2), uint8_t(red + green + blue + 2)};
+}
+
+// The shape of "r;g;bm" by where its ";" and "m" are: bit j of the key set for a unit j that is
+// one of the two ";" before the "m", or the "m". Shape id + 1, or 0 for a key no shape has.
+struct ShapeKeys {
+    static constexpr uint32_t kKeys = 1u << 12; // the "m" is at most unit 11
+    uint8_t ids[kKeys];
+};
+
+constexpr ShapeKeys makeShapeKeys()
+{
+    ShapeKeys k{};
+    for (uint32_t id = 0; id < kShapeCount; ++id) {
+        const ColourShape shape = colourShape(id);
+        k.ids[1u << (shape.green - 1) | 1u << (shape.blue - 1) | 1u << shape.end] = uint8_t(id + 1);
+    }
+    return k;
+}
+
+constexpr ShapeKeys kShapeKeys = makeShapeKeys();
+
+constexpr std::array<ColourShape, kShapeCount> makeShapes()
+{
+    std::array<ColourShape, kShapeCount> shapes{};
+    for (uint32_t id = 0; id < kShapeCount; ++id)
+        shapes[id] = colourShape(id);
+    return shapes;
+}
+
+constexpr std::array<ColourShape, kShapeCount> kShapes = makeShapes();
+
+// A component's value from its units at p (p[0] to p[3] readable) and its places.
+inline uint32_t componentValue(const char16_t* p, uint64_t places)
+{
+    return uint32_t(((unitsWord(p) - 0x0030003000300030ull) * places) >> 32) & 0xFFFF;
+}
+
+// The components of a direct colour, "r;g;bm" at p with its "m" at p[end] (from colourEnd),
+// each 0 to 255 in one to three digits, where p[0] to p[kComponentWindow - 1] can be read: the
+// colour, and false for any other shape.
+[[gnu::always_inline]] inline bool readColourComponents(const char16_t* p, uint32_t end, CellColour& colour)
+{
+    const UnitClasses c = classifyColourUnits(p);
+    // The two ";" before the "m" and the "m" make the shape; everything before the "m" is
+    // digits and ";".
+    const uint32_t before = (1u << end) - 1;
+    const uint32_t key = (c.semicolons & before) | 1u << end;
+    if (key >= ShapeKeys::kKeys || !kShapeKeys.ids[key] || ((c.digits | c.semicolons) & before) != before)
+        return false;
+    const ColourShape& shape = kShapes[kShapeKeys.ids[key] - 1];
+    const uint32_t r = componentValue(p, shape.redPlaces);
+    const uint32_t g = componentValue(p + shape.green, shape.greenPlaces);
+    const uint32_t b = componentValue(p + shape.blue, shape.bluePlaces);
+    if ((r | g | b) > 255)
+        return false;
+    colour = directColour(uint8_t(r), uint8_t(g), uint8_t(b));
+    return true;
+}
+
 // A direct colour alone, as rainbow colourers write one before every character: "38;2;r;g;bm" or
-// "48;2;r;g;bm" at p (past ESC [), each component 0 to 255 in one to three digits. Applied to the
-// pen as SGR applies it, and the number of code units taken returned; 0, with nothing applied,
-// for any other sequence and an incomplete one, which the other readers take from the start.
-size_t applyDirectColourSgr(Screen& s, const char16_t* p, size_t avail)
+// "48;2;r;g;bm" at p (past ESC [). Gives the colour and whether it is the background's, and
+// returns the number of code units it takes; 0 for any other sequence and an incomplete one,
+// which the other readers take from the start.
+size_t readDirectColourSgr(const char16_t* p, size_t avail, CellColour& colour, bool& background)
 {
     if (uint16_t(p[0] - '3') > 1) // at least one unit is there; most SGRs end here
         return 0;
-    char16_t padded[kLongestDirectColourSgr];
-    if (avail < kLongestDirectColourSgr) {
+    constexpr size_t kWindow = 5 + kComponentWindow;
+    char16_t padded[kWindow];
+    if (avail < kWindow) {
         // The end of the batch: read from a copy whose remainder ends every shape.
-        for (size_t i = 0; i < kLongestDirectColourSgr; ++i)
+        for (size_t i = 0; i < kWindow; ++i)
             padded[i] = i < avail ? p[i] : 0;
         p = padded;
     }
-    // "8;2;" after the "3" or "4", as one word.
-    constexpr uint64_t kKind = uint64_t('8') | uint64_t(';') << 16 | uint64_t('2') << 32 | uint64_t(';') << 48;
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    uint64_t kind;
-    std::memcpy(&kind, p + 1, sizeof kind);
-#else
-    uint64_t kind = 0;
-    for (size_t k = 0; k < 4; ++k)
-        kind |= uint64_t(p[1 + k]) << (16 * k);
-#endif
-    if (kind != kKind)
+    if (unitsWord(p + 1) != unitsWord('8', ';', '2', ';'))
         return 0;
-    const UnitClasses c = classifyColourUnits(p);
-    if (!c.ends)
+    const uint32_t end = colourEnd(p + 5);
+    if (!readColourComponents(p + 5, end, colour))
         return 0;
-    // "m" at p[5 + end]; before it exactly two ";" and digits, one to three between them.
-    const uint32_t end = uint32_t(__builtin_ctz(c.ends));
-    const uint32_t before = (1u << end) - 1;
-    const uint32_t semicolons = c.semicolons & before;
-    const uint32_t later = semicolons & (semicolons - 1); // all but the first
-    if (((c.digits | semicolons) & before) != before || !later || (later & (later - 1)))
+    background = p[0] == '4';
+    return 6 + end;
+}
+
+// How many pairs of rainbow text are read ahead of writing them.
+constexpr size_t kRainbowPairs = 64;
+
+// Rainbow text at q (at ESC [): pairs of "ESC [ 38;2;r;g;b m" (or all of them 48;2) and the
+// printable ASCII character after it, at most kRainbowPairs, into pairs, with the end of each
+// pair (an offset from q) in ends; returns how many it read. Reads only pairs that end well
+// before n, leaving those near the end of the batch to readDirectColourSgr.
+size_t readRainbowPairs(const char16_t* q, size_t n, bool& background, DirectColourChar* pairs, size_t* ends)
+{
+    constexpr size_t kWindow = 7 + kComponentWindow; // ESC [ 38;2; and the components
+    if (n < kWindow)
         return 0;
-    const uint32_t first = uint32_t(__builtin_ctz(semicolons));
-    const uint32_t second = uint32_t(__builtin_ctz(later));
-    const uint32_t redLength = first, greenLength = second - first - 1, blueLength = end - second - 1;
-    if (redLength - 1 > 2 || greenLength - 1 > 2 || blueLength - 1 > 2)
+    const char16_t* const last = q + (n - kWindow); // the last unit a pair can start at
+    constexpr uint64_t kForeground = unitsWord(0x1B, '[', '3', '8');
+    constexpr uint64_t kBackground = unitsWord(0x1B, '[', '4', '8');
+    constexpr uint64_t kKind = unitsWord(';', '2', ';', 0); // and the first digit, masked off
+    constexpr uint64_t kKindMask = 0x0000FFFFFFFFFFFFull;
+    const uint64_t head = unitsWord(q);
+    if (head != kForeground && head != kBackground)
         return 0;
-    const uint32_t r = colourComponent(p + 5, redLength);
-    const uint32_t g = colourComponent(p + 6 + first, greenLength);
-    const uint32_t b = colourComponent(p + 6 + second, blueLength);
-    if ((r | g | b) > 255)
-        return 0;
-    s.setPenDirectColour(p[0] == '4', directColour(uint8_t(r), uint8_t(g), uint8_t(b)));
-    return end + 6;
+    background = head == kBackground;
+    const char16_t* p = q;
+    size_t count = 0;
+    while (count < kRainbowPairs && p <= last && unitsWord(p) == head && (unitsWord(p + 4) & kKindMask) == kKind) {
+        CellColour colour;
+        const uint32_t end = colourEnd(p + 7);
+        const char16_t ch = p[8 + end];
+        if (!readColourComponents(p + 7, end, colour) || uint16_t(ch - 0x20) >= 0x5F)
+            break;
+        pairs[count] = DirectColourChar{colour, ch};
+        p += 9 + end;
+        ends[count++] = size_t(p - q);
+    }
+    return count;
 }
 
 // Direct colours each followed by a character, as rainbow colourers write every cell: from pos
 // (at ESC [), each "ESC [ 38;2;r;g;b m" or 48;2 and the printable ASCII character after it, as
-// long as they come in that order. Returns how many code units it took, each whole sequence and
-// character applied as the general readers would apply them.
+// long as they come in that order, and a last such SGR without a character after it. Returns how
+// many code units it took, each whole sequence and character applied as the general readers
+// would apply them.
 size_t applyDirectColourRun(Terminal& t, const char16_t* q, size_t pos, size_t n)
 {
     Screen& s = *t.currentScreen;
     const size_t start = pos;
+    if (t.designatedSet == 0) {
+        // Read ahead and written many at a time, but for the cells that need more than a store.
+        DirectColourChar pairs[kRainbowPairs];
+        size_t ends[kRainbowPairs];
+        bool background = false;
+        while (size_t count = readRainbowPairs(q + pos, n - pos, background, pairs, ends)) {
+            for (size_t k = 0; k < count;) {
+                k += s.writeDirectColourChars(background, pairs + k, count - k);
+                if (k < count) {
+                    s.setPenDirectColour(background, pairs[k].colour);
+                    if (!s.writeAsciiCell(pairs[k].ch))
+                        s.writePrintable(pairs[k].ch, t.cjkWidth);
+                    ++k;
+                }
+            }
+            pos += ends[count - 1];
+        }
+    }
+    // One at a time what is left: an SGR with something else after it, or after a designation
+    // of another character set.
     while (n - pos > 2 && q[pos] == 0x1B && q[pos + 1] == '[') {
-        const size_t used = applyDirectColourSgr(s, q + pos + 2, n - pos - 2);
+        CellColour colour;
+        bool background;
+        const size_t used = readDirectColourSgr(q + pos + 2, n - pos - 2, colour, background);
         if (!used)
             break;
+        s.setPenDirectColour(background, colour);
         pos += 2 + used;
         if (pos == n || uint16_t(q[pos] - 0x20) >= 0x5F || t.designatedSet != 0)
             break;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/cluster.h"
+#include "core/directstyles.h"
 #include "core/style.h"
 
 #ifdef __SSE2__
@@ -55,6 +56,13 @@ inline bool operator==(const Cell& a, const Cell& b)
     return a.ch == b.ch && a.attr == b.attr && a.fg == b.fg && a.bg == b.bg;
 }
 inline bool operator!=(const Cell& a, const Cell& b) { return !(a == b); }
+
+// A printable ASCII character and the direct colour an SGR set just before it: a cell of rainbow
+// text as it arrives.
+struct DirectColourChar {
+    CellColour colour;
+    char16_t ch;
+};
 
 // Every fill, erase, lengthening and new Line uses exactly this cell.
 constexpr Cell kBlankCell{0x20, 0, 0, 0};
@@ -316,6 +324,11 @@ struct Screen {
         curBg = uint8_t(index);
         directPen_ = uint32_t(curAttr) << 16 | index;
     }
+    // Rainbow text: each of chars[0..count) an SGR 38;2 (background false) or 48;2 (true) of its
+    // colour and then its character. Writes them from the front, leaving the cells and the pen
+    // exactly as setPenDirectColour and writeAsciiCell would one by one, as long as those would
+    // store and advance; returns how many it wrote (0 where writeAsciiCell would refuse the first).
+    size_t writeDirectColourChars(bool background, const DirectColourChar* chars, size_t count);
     // The hyperlink id given to written cells (0: none), kept by SGR 0.
     void setPenLink(uint32_t link);
     uint32_t penLink() const { return styleOf(Cell{0, curAttr, curFg, curBg}).link; }
@@ -404,6 +417,9 @@ private:
     uint32_t internRefused(const Style& style); // internStyle after the table refused style
     // setPen's end for a style the table cannot take: the nearest plain one.
     void setPenDegraded(uint16_t attr, const Style& style);
+    // writeDirectColourChars's way to an index the cache does not know: slot (in style) set to
+    // colour, the style interned and remembered; StyleTable::kNone when it cannot be had.
+    [[gnu::noinline]] uint32_t internDirectStyle(Style& style, CellColour& slot, CellColour colour);
     void compactStyles();
 
     std::vector<Line*> spare_;
@@ -420,6 +436,7 @@ private:
     // that the next one starts from it without reading the table; compactStyles forgets it.
     uint32_t directPen_ = UINT32_MAX;
     Style directPenStyle_;
+    DirectStyleCache directStyles_; // for writeDirectColourChars; compactStyles forgets it
 
 public:
     StyleTable styles; // the styles of this Screen's ATTR_EXT cells and pen

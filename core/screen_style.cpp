@@ -3,6 +3,9 @@
 #include "core/colours.h"
 #include "core/screen.h"
 
+#include <cstddef>
+#include <cstring>
+
 namespace vorn {
 
 namespace {
@@ -55,6 +58,77 @@ void Screen::setPenDegraded(uint16_t attr, const Style& style)
     setPen(attr, plain);
 }
 
+size_t Screen::writeDirectColourChars(bool background, const DirectColourChar* chars, size_t count)
+{
+    if (wrapPending || insertMode || sel_topLine || curX + 1 >= pageW || curLine->cells.size() < pageW)
+        return 0;
+    count = std::min<size_t>(count, pageW - 1 - curX); // the last column may wrap
+    // Each character's style is the pen's with its own colour in the one slot: the base, with
+    // the same attribute bits for all of them.
+    const uint32_t pen = uint32_t(curAttr) << 16 | uint32_t(curFg) << 8 | curBg;
+    if (pen != directPen_) {
+        directPenStyle_ = penStyle();
+        directPen_ = pen;
+    }
+    Style style = directPenStyle_;
+    CellColour& slot = background ? style.bg : style.fg;
+    slot = kDirectColour;
+    directStyles_.useBase(style, background);
+    const uint16_t attr = uint16_t(penAttrFor(curAttr, style) | ATTR_EXT);
+    // A cell as one word: its character, then attr and the style's index in fg and bg.
+    static_assert(sizeof(Cell) == 8 && offsetof(Cell, attr) == 4 && offsetof(Cell, fg) == 6 && offsetof(Cell, bg) == 7,
+                  "a cell is its code point and then its attribute word");
+    const uint64_t attrWord = uint64_t(attr) << 32;
+    Cell* const to = curLine->cells.data() + curX;
+    DirectStyleCache::Finder finder = directStyles_.finder();
+    uint32_t last = 0; // the index of the last one written
+    size_t i = 0;
+    for (; i < count; ++i) {
+        uint32_t index = finder.find(chars[i].colour);
+        if (index == DirectStyleCache::kUnknown) {
+            index = internDirectStyle(style, slot, chars[i].colour);
+            if (index == StyleTable::kNone)
+                break;
+            finder = directStyles_.finder();
+        }
+        const uint64_t word = chars[i].ch | attrWord | uint64_t(index >> 8) << 48 | uint64_t(index & 0xFF) << 56;
+        std::memcpy(to + i, &word, sizeof word);
+        last = index;
+    }
+    if (i) {
+        slot = chars[i - 1].colour;
+        curAttr = attr;
+        curFg = uint8_t(last >> 8);
+        curBg = uint8_t(last);
+        directPenStyle_ = style;
+        directPen_ = uint32_t(attr) << 16 | last;
+        curX += uint32_t(i);
+        markRow(curY);
+    }
+    if (i < count) {
+        // The table cannot take the style even after compaction: the nearest plain one, as
+        // setPenDirectColour gives it.
+        slot = chars[i].colour;
+        directPen_ = UINT32_MAX;
+        setPenDegraded(penAttrFor(curAttr, style), style);
+        curLine->cells[curX] = Cell{chars[i].ch, curAttr, curFg, curBg};
+        ++curX;
+        markRow(curY);
+        ++i;
+    }
+    return i;
+}
+
+uint32_t Screen::internDirectStyle(Style& style, CellColour& slot, CellColour colour)
+{
+    slot = colour;
+    // May compact the table, renumbering the pen and the cells stored so far.
+    const uint32_t index = internStyle(style);
+    if (index != StyleTable::kNone)
+        directStyles_.remember(colour, index);
+    return index;
+}
+
 void Screen::setPenLink(uint32_t link)
 {
     Style s = penStyle();
@@ -91,6 +165,7 @@ void Screen::compactStyles()
     std::vector<uint32_t> remap;
     styles.compact(used, remap);
     directPen_ = UINT32_MAX;
+    directStyles_.forget();
     auto renumber = [&](Cell& c) {
         if (!(c.attr & ATTR_EXT))
             return;
