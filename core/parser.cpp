@@ -245,19 +245,15 @@ size_t readDirectColourSgr(const char16_t* p, size_t avail, CellColour& colour, 
     return 6 + end;
 }
 
-// How many pairs of rainbow text are read ahead of writing them.
-constexpr size_t kRainbowPairs = 64;
-
 // Rainbow text at q (at ESC [): pairs of "ESC [ 38;2;r;g;b m" (or all of them 48;2) and the
-// printable ASCII character after it, at most kRainbowPairs, into pairs, with the end of each
-// pair (an offset from q) in ends; returns how many it read. Reads only pairs that end well
-// before n, leaving those near the end of the batch to readDirectColourSgr.
-size_t readRainbowPairs(const char16_t* q, size_t n, bool& background, DirectColourChar* pairs, size_t* ends)
+// printable ASCII character after it, read as the screen writes them, for as long as it can.
+// Returns how many code units it took. Leaves pairs near the end of the batch (n) to
+// readDirectColourSgr.
+[[gnu::noinline]] size_t writeRainbowText(Screen& s, const char16_t* q, size_t n)
 {
     constexpr size_t kWindow = 7 + kComponentWindow; // ESC [ 38;2; and the components
     if (n < kWindow)
         return 0;
-    const char16_t* const last = q + (n - kWindow); // the last unit a pair can start at
     constexpr uint64_t kForeground = unitsWord(0x1B, '[', '3', '8');
     constexpr uint64_t kBackground = unitsWord(0x1B, '[', '4', '8');
     constexpr uint64_t kKind = unitsWord(';', '2', ';', 0); // and the first digit, masked off
@@ -265,20 +261,20 @@ size_t readRainbowPairs(const char16_t* q, size_t n, bool& background, DirectCol
     const uint64_t head = unitsWord(q);
     if (head != kForeground && head != kBackground)
         return 0;
-    background = head == kBackground;
+    const char16_t* const last = q + (n - kWindow); // the last unit a pair can start at
     const char16_t* p = q;
-    size_t count = 0;
-    while (count < kRainbowPairs && p <= last && unitsWord(p) == head && (unitsWord(p + 4) & kKindMask) == kKind) {
-        CellColour colour;
+    s.writeDirectColourRun(head == kBackground, [&](DirectColourChar& pair) {
+        if (p > last || unitsWord(p) != head || (unitsWord(p + 4) & kKindMask) != kKind)
+            return false;
         const uint32_t end = colourEnd(p + 7);
         const char16_t ch = p[8 + end];
-        if (!readColourComponents(p + 7, end, colour) || uint16_t(ch - 0x20) >= 0x5F)
-            break;
-        pairs[count] = DirectColourChar{colour, ch};
+        if (!readColourComponents(p + 7, end, pair.colour) || uint16_t(ch - 0x20) >= 0x5F)
+            return false;
+        pair.ch = ch;
         p += 9 + end;
-        ends[count++] = size_t(p - q);
-    }
-    return count;
+        return true;
+    });
+    return size_t(p - q);
 }
 
 // Direct colours each followed by a character, as rainbow colourers write every cell: from pos
@@ -290,27 +286,13 @@ size_t applyDirectColourRun(Terminal& t, const char16_t* q, size_t pos, size_t n
 {
     Screen& s = *t.currentScreen;
     const size_t start = pos;
-    if (t.designatedSet == 0) {
-        // Read ahead and written many at a time, but for the cells that need more than a store.
-        DirectColourChar pairs[kRainbowPairs];
-        size_t ends[kRainbowPairs];
-        bool background = false;
-        while (size_t count = readRainbowPairs(q + pos, n - pos, background, pairs, ends)) {
-            for (size_t k = 0; k < count;) {
-                k += s.writeDirectColourChars(background, pairs + k, count - k);
-                if (k < count) {
-                    s.setPenDirectColour(background, pairs[k].colour);
-                    if (!s.writeAsciiCell(pairs[k].ch))
-                        s.writePrintable(pairs[k].ch, t.cjkWidth);
-                    ++k;
-                }
-            }
-            pos += ends[count - 1];
-        }
-    }
-    // One at a time what is left: an SGR with something else after it, or after a designation
-    // of another character set.
-    while (n - pos > 2 && q[pos] == 0x1B && q[pos + 1] == '[') {
+    for (;;) {
+        if (t.designatedSet == 0)
+            pos += writeRainbowText(s, q + pos, n - pos);
+        // One at a time what the screen does not write that way (a character that wraps), a
+        // pair near the end of the batch, and an SGR with something else after it.
+        if (n - pos <= 2 || q[pos] != 0x1B || q[pos + 1] != '[')
+            break;
         CellColour colour;
         bool background;
         const size_t used = readDirectColourSgr(q + pos + 2, n - pos - 2, colour, background);

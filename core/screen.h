@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -324,11 +325,46 @@ struct Screen {
         curBg = uint8_t(index);
         directPen_ = uint32_t(curAttr) << 16 | index;
     }
-    // Rainbow text: each of chars[0..count) an SGR 38;2 (background false) or 48;2 (true) of its
-    // colour and then its character. Writes them from the front, leaving the cells and the pen
-    // exactly as setPenDirectColour and writeAsciiCell would one by one, as long as those would
-    // store and advance; returns how many it wrote (0 where writeAsciiCell would refuse the first).
-    size_t writeDirectColourChars(bool background, const DirectColourChar* chars, size_t count);
+    // Rainbow text: pairs of an SGR 38;2 (background false) or 48;2 (true) and the printable
+    // ASCII character after it, each from next(DirectColourChar&), which gives false when there
+    // is none. Writes them, leaving the cells and the pen exactly as setPenDirectColour and
+    // writeAsciiCell would one by one, as long as those would only store and advance, and asks
+    // next for no more than that; returns how many it wrote (0 where writeAsciiCell would refuse
+    // the first).
+    template <typename Next>
+    [[gnu::always_inline]] size_t writeDirectColourRun(bool background, Next&& next)
+    {
+        if (wrapPending || insertMode || sel_topLine || curX + 1 >= pageW || curLine->cells.size() < pageW)
+            return 0;
+        const size_t room = pageW - 1 - curX; // the last column may wrap
+        DirectRun run = beginDirectRun(background);
+        Cell* const to = curLine->cells.data() + curX;
+        CellColour lastColour = 0;
+        uint32_t lastStyleBits = 0;
+        size_t i = 0;
+        DirectColourChar pair;
+        for (; i < room && next(pair); ++i) {
+            uint32_t styleBits = run.finder.find(pair.colour);
+            if (styleBits == DirectStyleCache::kUnknown) {
+                styleBits = internDirectStyle(run, pair.colour);
+                if (styleBits == DirectStyleCache::kUnknown) {
+                    // The table cannot take the style even after compaction.
+                    if (i)
+                        endDirectRun(run, i, lastColour, lastStyleBits);
+                    writeDegradedDirect(run, pair.colour, pair.ch);
+                    return i + 1;
+                }
+            }
+            // The cell as one word: its code point, then attr, fg and bg.
+            const uint64_t cell = pair.ch | run.attrWord | uint64_t(styleBits) << 48;
+            std::memcpy(to + i, &cell, sizeof cell);
+            lastColour = pair.colour;
+            lastStyleBits = styleBits;
+        }
+        if (i)
+            endDirectRun(run, i, lastColour, lastStyleBits);
+        return i;
+    }
     // The hyperlink id given to written cells (0: none), kept by SGR 0.
     void setPenLink(uint32_t link);
     uint32_t penLink() const { return styleOf(Cell{0, curAttr, curFg, curBg}).link; }
@@ -417,9 +453,26 @@ private:
     uint32_t internRefused(const Style& style); // internStyle after the table refused style
     // setPen's end for a style the table cannot take: the nearest plain one.
     void setPenDegraded(uint16_t attr, const Style& style);
-    // writeDirectColourChars's way to an index the cache does not know: slot (in style) set to
-    // colour, the style interned and remembered; StyleTable::kNone when it cannot be had.
-    [[gnu::noinline]] uint32_t internDirectStyle(Style& style, CellColour& slot, CellColour colour);
+    // A cell's fg and bg bytes for a style's index, as the 16 bits they make in memory.
+    static uint32_t cellStyleBits(uint32_t index) { return (index >> 8 & 0xFF) | (index & 0xFF) << 8; }
+    // A run of rainbow text being written (writeDirectColourRun): the pen's style with the
+    // colour's slot (fg, or bg for a background) standing for each character's own, the cells'
+    // attribute word (above their code point) and the known styles of that base.
+    struct DirectRun {
+        Style style;
+        bool background;
+        uint64_t attrWord;
+        DirectStyleCache::Finder finder;
+        CellColour& slot() { return background ? style.bg : style.fg; }
+    };
+    DirectRun beginDirectRun(bool background);
+    // The cellStyleBits of the run's style with colour, found in the table and remembered;
+    // DirectStyleCache::kUnknown when the table cannot take it.
+    [[gnu::noinline]] uint32_t internDirectStyle(DirectRun& run, CellColour colour);
+    // The pen and the cursor after `written` cells, the last of them in lastColour.
+    void endDirectRun(DirectRun& run, size_t written, CellColour lastColour, uint32_t lastStyleBits);
+    // A character whose style the table cannot take: written in the nearest plain one.
+    void writeDegradedDirect(DirectRun& run, CellColour colour, char16_t ch);
     void compactStyles();
 
     std::vector<Line*> spare_;
@@ -436,7 +489,7 @@ private:
     // that the next one starts from it without reading the table; compactStyles forgets it.
     uint32_t directPen_ = UINT32_MAX;
     Style directPenStyle_;
-    DirectStyleCache directStyles_; // for writeDirectColourChars; compactStyles forgets it
+    DirectStyleCache directStyles_; // for writeDirectColourRun; compactStyles forgets it
 
 public:
     StyleTable styles; // the styles of this Screen's ATTR_EXT cells and pen

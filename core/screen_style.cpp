@@ -3,9 +3,6 @@
 #include "core/colours.h"
 #include "core/screen.h"
 
-#include <cstddef>
-#include <cstring>
-
 namespace vorn {
 
 namespace {
@@ -58,11 +55,8 @@ void Screen::setPenDegraded(uint16_t attr, const Style& style)
     setPen(attr, plain);
 }
 
-size_t Screen::writeDirectColourChars(bool background, const DirectColourChar* chars, size_t count)
+Screen::DirectRun Screen::beginDirectRun(bool background)
 {
-    if (wrapPending || insertMode || sel_topLine || curX + 1 >= pageW || curLine->cells.size() < pageW)
-        return 0;
-    count = std::min<size_t>(count, pageW - 1 - curX); // the last column may wrap
     // Each character's style is the pen's with its own colour in the one slot: the base, with
     // the same attribute bits for all of them.
     const uint32_t pen = uint32_t(curAttr) << 16 | uint32_t(curFg) << 8 | curBg;
@@ -70,63 +64,48 @@ size_t Screen::writeDirectColourChars(bool background, const DirectColourChar* c
         directPenStyle_ = penStyle();
         directPen_ = pen;
     }
-    Style style = directPenStyle_;
-    CellColour& slot = background ? style.bg : style.fg;
-    slot = kDirectColour;
-    directStyles_.useBase(style, background);
-    const uint16_t attr = uint16_t(penAttrFor(curAttr, style) | ATTR_EXT);
-    // A cell as one word: its character, then attr and the style's index in fg and bg.
-    static_assert(sizeof(Cell) == 8 && offsetof(Cell, attr) == 4 && offsetof(Cell, fg) == 6 && offsetof(Cell, bg) == 7,
-                  "a cell is its code point and then its attribute word");
-    const uint64_t attrWord = uint64_t(attr) << 32;
-    Cell* const to = curLine->cells.data() + curX;
-    DirectStyleCache::Finder finder = directStyles_.finder();
-    uint32_t last = 0; // the index of the last one written
-    size_t i = 0;
-    for (; i < count; ++i) {
-        uint32_t index = finder.find(chars[i].colour);
-        if (index == DirectStyleCache::kUnknown) {
-            index = internDirectStyle(style, slot, chars[i].colour);
-            if (index == StyleTable::kNone)
-                break;
-            finder = directStyles_.finder();
-        }
-        const uint64_t word = chars[i].ch | attrWord | uint64_t(index >> 8) << 48 | uint64_t(index & 0xFF) << 56;
-        std::memcpy(to + i, &word, sizeof word);
-        last = index;
-    }
-    if (i) {
-        slot = chars[i - 1].colour;
-        curAttr = attr;
-        curFg = uint8_t(last >> 8);
-        curBg = uint8_t(last);
-        directPenStyle_ = style;
-        directPen_ = uint32_t(attr) << 16 | last;
-        curX += uint32_t(i);
-        markRow(curY);
-    }
-    if (i < count) {
-        // The table cannot take the style even after compaction: the nearest plain one, as
-        // setPenDirectColour gives it.
-        slot = chars[i].colour;
-        directPen_ = UINT32_MAX;
-        setPenDegraded(penAttrFor(curAttr, style), style);
-        curLine->cells[curX] = Cell{chars[i].ch, curAttr, curFg, curBg};
-        ++curX;
-        markRow(curY);
-        ++i;
-    }
-    return i;
+    DirectRun run{directPenStyle_, background, 0, directStyles_.finder()};
+    run.slot() = kDirectColour;
+    directStyles_.useBase(run.style, background);
+    run.finder = directStyles_.finder();
+    run.attrWord = uint64_t(penAttrFor(curAttr, run.style) | ATTR_EXT) << 32;
+    return run;
 }
 
-uint32_t Screen::internDirectStyle(Style& style, CellColour& slot, CellColour colour)
+uint32_t Screen::internDirectStyle(DirectRun& run, CellColour colour)
 {
-    slot = colour;
+    run.slot() = colour;
     // May compact the table, renumbering the pen and the cells stored so far.
-    const uint32_t index = internStyle(style);
-    if (index != StyleTable::kNone)
-        directStyles_.remember(colour, index);
-    return index;
+    const uint32_t index = internStyle(run.style);
+    if (index == StyleTable::kNone)
+        return DirectStyleCache::kUnknown;
+    const uint32_t styleBits = cellStyleBits(index);
+    directStyles_.remember(colour, styleBits);
+    run.finder = directStyles_.finder();
+    return styleBits;
+}
+
+void Screen::endDirectRun(DirectRun& run, size_t written, CellColour lastColour, uint32_t lastStyleBits)
+{
+    run.slot() = lastColour;
+    curAttr = uint16_t(run.attrWord >> 32);
+    curFg = uint8_t(lastStyleBits);
+    curBg = uint8_t(lastStyleBits >> 8);
+    directPenStyle_ = run.style;
+    directPen_ = uint32_t(curAttr) << 16 | uint32_t(curFg) << 8 | curBg;
+    curX += uint32_t(written);
+    markRow(curY);
+}
+
+void Screen::writeDegradedDirect(DirectRun& run, CellColour colour, char16_t ch)
+{
+    // As setPenDirectColour gives it: the nearest plain style.
+    run.slot() = colour;
+    directPen_ = UINT32_MAX;
+    setPenDegraded(penAttrFor(curAttr, run.style), run.style);
+    curLine->cells[curX] = Cell{ch, curAttr, curFg, curBg};
+    ++curX;
+    markRow(curY);
 }
 
 void Screen::setPenLink(uint32_t link)
