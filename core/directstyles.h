@@ -34,19 +34,21 @@ public:
             newBase();
     }
 
+    // Colours come with a hint from where the caller keeps them (DirectColourChar::hint): the
+    // same hint for the same colour most of the time. Each hint has one entry, checked against
+    // the colour, so a hint that changes its colour costs a lookup but never gives a wrong index.
+    static constexpr uint32_t kHints = 2048;
+
     // What find needs, copied out so that a loop that stores cells keeps it in registers; valid
     // until the next useBase, forget or remember.
     class Finder {
     public:
         // The index of the base with colour (a direct colour) in its slot; kUnknown when not
-        // known. Without a branch on which of the two entries holds it, which varies with the
-        // colour.
-        uint32_t find(CellColour colour) const
+        // known under this hint.
+        uint32_t find(CellColour colour, uint32_t hint) const
         {
-            const uint64_t* set = entries_ + setOf(colour) * 2;
+            const uint64_t entry = entries_[hint % kHints];
             const uint64_t key = id_ | uint64_t(colour & 0xFFFFFF) << 16;
-            const uint64_t first = set[0], second = set[1];
-            const uint64_t entry = (first ^ key) <= kIndexMask ? first : second;
             return (entry ^ key) <= kIndexMask ? uint32_t(entry & kIndexMask) : kUnknown;
         }
 
@@ -58,18 +60,15 @@ public:
     };
     Finder finder() const { return Finder(entries_ ? entries_.get() : kNoEntries, uint64_t(base_.id) << kIdShift); }
 
-    // Remembers the index of the base with colour in its slot.
-    void remember(CellColour colour, uint32_t index)
+    // Remembers the index of the base with colour in its slot, under hint.
+    void remember(CellColour colour, uint32_t hint, uint32_t index)
     {
         if (!entries_) {
-            entries_.reset(new uint64_t[kSets * 2]);
-            std::memset(entries_.get(), 0, kSets * 2 * sizeof(uint64_t));
+            entries_.reset(new uint64_t[kHints]);
+            std::memset(entries_.get(), 0, kHints * sizeof(uint64_t));
         }
-        uint64_t* set = entries_.get() + setOf(colour) * 2;
-        // The older of the two goes; an entry of a forgotten base is older than any.
-        if (set[0] >> kIdShift == base_.id)
-            set[1] = set[0];
-        set[0] = keyOf(colour) | (index & kIndexMask);
+        entries_[hint % kHints] =
+            uint64_t(base_.id) << kIdShift | uint64_t(colour & 0xFFFFFF) << 16 | (index & kIndexMask);
     }
 
 private:
@@ -77,15 +76,9 @@ private:
     static constexpr unsigned kIdShift = 40;
     static constexpr uint64_t kIndexMask = 0xFFFF;
     static constexpr uint32_t kLastId = (1u << 24) - 1;
-    static constexpr size_t kSets = 1024; // of two entries each: 16 KB
 
-    static size_t setOf(CellColour colour) { return size_t(((colour & 0xFFFFFF) * 0x9E3779B1u) >> 22); }
-    uint64_t keyOf(CellColour colour) const
-    {
-        return uint64_t(base_.id) << kIdShift | uint64_t(colour & 0xFFFFFF) << 16;
-    }
-    // What a Finder reads before the first remember: every set empty.
-    static inline const uint64_t kNoEntries[kSets * 2] = {};
+    // What a Finder reads before the first remember: every entry empty.
+    static inline const uint64_t kNoEntries[kHints] = {};
 
     // A new id for the base, so that no entry matches it yet.
     void newBase()
@@ -93,7 +86,7 @@ private:
         if (nextId_ > kLastId) {
             // Ids are about to repeat: clear the entries that could still match one.
             if (entries_)
-                std::memset(entries_.get(), 0, kSets * 2 * sizeof(uint64_t));
+                std::memset(entries_.get(), 0, kHints * sizeof(uint64_t));
             nextId_ = 1;
         }
         base_.id = nextId_++;
@@ -106,7 +99,7 @@ private:
     };
     Base base_;
     uint32_t nextId_ = 1;
-    std::unique_ptr<uint64_t[]> entries_; // kSets pairs, made on the first remember
+    std::unique_ptr<uint64_t[]> entries_; // kHints, made on the first remember
 };
 
 } // namespace vorn

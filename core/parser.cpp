@@ -249,7 +249,19 @@ size_t readDirectColourSgr(const char16_t* p, size_t avail, CellColour& colour, 
 // printable ASCII character after it, read as the screen writes them, for as long as it can.
 // Returns how many code units it took. Leaves pairs near the end of the batch (n) to
 // readDirectColourSgr.
-[[gnu::noinline]] size_t writeRainbowText(Screen& s, const char16_t* q, size_t n)
+// The colour of "r;g;bm" at p, with its "m" at p[end], read and remembered by its text when
+// it is valid, with the slot it is kept in; DirectColourTexts::kUnknown when it is not valid.
+[[gnu::noinline]] CellColour readNewColourText(DirectColourTexts& texts, const char16_t* p, uint32_t end,
+                                               const DirectColourTexts::Key& key, uint32_t& slot)
+{
+    CellColour colour;
+    if (!readColourComponents(p, end, colour))
+        return DirectColourTexts::kUnknown;
+    slot = texts.remember(key, colour);
+    return colour;
+}
+
+[[gnu::noinline]] size_t writeRainbowText(Terminal& t, const char16_t* q, size_t n)
 {
     constexpr size_t kWindow = 7 + kComponentWindow; // ESC [ 38;2; and the components
     if (n < kWindow)
@@ -263,12 +275,22 @@ size_t readDirectColourSgr(const char16_t* p, size_t avail, CellColour& colour, 
         return 0;
     const char16_t* const last = q + (n - kWindow); // the last unit a pair can start at
     const char16_t* p = q;
-    s.writeDirectColourRun(head == kBackground, [&](DirectColourChar& pair) {
+    DirectColourTexts& texts = t.directColourTexts;
+    t.currentScreen->writeDirectColourRun(head == kBackground, [&](DirectColourChar& pair) {
         if (p > last || unitsWord(p) != head || (unitsWord(p + 4) & kKindMask) != kKind)
             return false;
         const uint32_t end = colourEnd(p + 7);
         const char16_t ch = p[8 + end];
-        if (!readColourComponents(p + 7, end, pair.colour) || uint16_t(ch - 0x20) >= 0x5F)
+        const DirectColourTexts::Key key = DirectColourTexts::keyOf(p + 7, end);
+        uint32_t slot;
+        pair.colour = texts.find(key, slot);
+        if (pair.colour == DirectColourTexts::kUnknown) {
+            pair.colour = readNewColourText(texts, p + 7, end, key, slot);
+            if (pair.colour == DirectColourTexts::kUnknown)
+                return false;
+        }
+        pair.hint = uint16_t(slot);
+        if (uint16_t(ch - 0x20) >= 0x5F)
             return false;
         pair.ch = ch;
         p += 9 + end;
@@ -288,7 +310,7 @@ size_t applyDirectColourRun(Terminal& t, const char16_t* q, size_t pos, size_t n
     const size_t start = pos;
     for (;;) {
         if (t.designatedSet == 0)
-            pos += writeRainbowText(s, q + pos, n - pos);
+            pos += writeRainbowText(t, q + pos, n - pos);
         // One at a time what the screen does not write that way (a character that wraps), a
         // pair near the end of the batch, and an SGR with something else after it.
         if (n - pos <= 2 || q[pos] != 0x1B || q[pos + 1] != '[')

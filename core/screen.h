@@ -63,6 +63,9 @@ inline bool operator!=(const Cell& a, const Cell& b) { return !(a == b); }
 struct DirectColourChar {
     CellColour colour;
     char16_t ch;
+    // Where the caller keeps this colour, below DirectStyleCache::kHints: the same for the same
+    // colour most of the time (it helps find the colour's style again).
+    uint16_t hint;
 };
 
 // Every fill, erase, lengthening and new Line uses exactly this cell.
@@ -344,9 +347,9 @@ struct Screen {
         size_t i = 0;
         DirectColourChar pair;
         for (; i < room && next(pair); ++i) {
-            uint32_t styleBits = run.finder.find(pair.colour);
+            uint32_t styleBits = run.finder.find(pair.colour, pair.hint);
             if (styleBits == DirectStyleCache::kUnknown) {
-                styleBits = internDirectStyle(run, pair.colour);
+                styleBits = internDirectStyle(run, pair.colour, pair.hint);
                 if (styleBits == DirectStyleCache::kUnknown) {
                     // The table cannot take the style even after compaction.
                     if (i)
@@ -466,9 +469,10 @@ private:
         CellColour& slot() { return background ? style.bg : style.fg; }
     };
     DirectRun beginDirectRun(bool background);
-    // The cellStyleBits of the run's style with colour, found in the table and remembered;
+    // The cellStyleBits of the run's style with colour, found in the table and remembered under
+    // hint;
     // DirectStyleCache::kUnknown when the table cannot take it.
-    [[gnu::noinline]] uint32_t internDirectStyle(DirectRun& run, CellColour colour);
+    [[gnu::noinline]] uint32_t internDirectStyle(DirectRun& run, CellColour colour, uint32_t hint);
     // The pen and the cursor after `written` cells, the last of them in lastColour.
     void endDirectRun(DirectRun& run, size_t written, CellColour lastColour, uint32_t lastStyleBits);
     // A character whose style the table cannot take: written in the nearest plain one.

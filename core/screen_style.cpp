@@ -72,7 +72,7 @@ Screen::DirectRun Screen::beginDirectRun(bool background)
     return run;
 }
 
-uint32_t Screen::internDirectStyle(DirectRun& run, CellColour colour)
+uint32_t Screen::internDirectStyle(DirectRun& run, CellColour colour, uint32_t hint)
 {
     run.slot() = colour;
     // May compact the table, renumbering the pen and the cells stored so far.
@@ -80,7 +80,7 @@ uint32_t Screen::internDirectStyle(DirectRun& run, CellColour colour)
     if (index == StyleTable::kNone)
         return DirectStyleCache::kUnknown;
     const uint32_t styleBits = cellStyleBits(index);
-    directStyles_.remember(colour, styleBits);
+    directStyles_.remember(colour, hint, styleBits);
     run.finder = directStyles_.finder();
     return styleBits;
 }

@@ -10,6 +10,7 @@
 
 #include "core/base64.h"
 #include "core/colours.h"
+#include "core/directcolourtexts.h"
 #include "core/keyflags.h"
 #include "core/linktable.h"
 #include "core/queue.h"
@@ -120,6 +121,8 @@ struct Terminal {
     std::string clipboardTarget;
     // The text of an OSC 52 too long to wait in the queue, decoded as it arrives.
     Base64Decoder clipboardDecoder;
+    // The direct colours of rainbow text, by the text of their SGR.
+    DirectColourTexts directColourTexts;
 
     // BEL when useBell; the session points it at the platform beep.
     void (*beepHook)() = nullptr;
