@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "core/directstyles.h"
 #include "core/style.h"
 
 #ifdef __SSE2__
@@ -71,59 +72,75 @@ public:
         return {first & mask.low, uint32_t(second) & mask.high};
     }
 
-    // Where a text is kept, 0 to kSlots - 1: the same for a text from when it is remembered
-    // until another takes its place.
+    // How many texts are kept, in sets of kWays.
     static constexpr uint32_t kSlots = 2048;
-    static constexpr uint32_t kWays = 4; // 64 bytes: one cache line a set
-
-    // The colour of the text with that key, and its slot; kUnknown when it was not remembered.
-    // Without a branch on which of the four entries of its set holds it.
-    CellColour find(const Key& key, uint32_t& slot) const
-    {
-        slot = setOf(key) * kWays;
-        if (!entries_)
-            return kUnknown;
-        const Entry* e = entries_[slot / kWays].ways;
-        CellColour colour = kUnknown;
-        for (uint32_t way = 0; way < kWays; ++way) {
-            const bool match = ((e[way].low ^ key.low) | (e[way].high ^ key.high)) == 0;
-            colour |= match ? e[way].colour : kUnknown;
-            slot += match ? way : 0;
-        }
-        return colour;
-    }
-    // Remembers the colour of a valid text that find did not know, in place of one of those of
-    // its set, in turn; gives its slot.
-    uint32_t remember(const Key& key, CellColour colour)
-    {
-        if (!entries_) {
-            entries_.reset(new Set[kSlots / kWays]);
-            std::memset(static_cast<void*>(entries_.get()), 0, kSlots / kWays * sizeof(Set));
-        }
-        victim_ = (victim_ + 1) % kWays;
-        const uint32_t set = setOf(key);
-        entries_[set].ways[victim_] = Entry{key.low, key.high, colour};
-        const uint32_t slot = set * kWays + victim_;
-        return slot;
-    }
+    static constexpr uint32_t kWays = 2;
 
 private:
     struct Entry {
         uint64_t low;
         uint32_t high;
         CellColour colour;
+        DirectStyleMemo memo;
     };
-
-    static uint32_t setOf(const Key& key)
-    {
-        return uint32_t(((key.low ^ uint64_t(key.high) << 21) * 0x9E3779B97F4A7C15ull) >> 55); // of kSlots / kWays
-    }
-
     struct alignas(64) Set {
         Entry ways[kWays];
     };
-    std::unique_ptr<Set[]> entries_; // kSlots / kWays, made on the first remember
-    uint32_t victim_ = 0;            // which of a set's entries the next remember replaces
+
+public:
+    // What find needs, copied out so that a loop that stores cells keeps it in registers; valid
+    // until the next remember.
+    class Finder {
+    public:
+        // The colour of the text with that key, and the memo kept with it; kUnknown when it was
+        // not remembered. Without a branch on which of the two entries of its set holds it.
+        CellColour find(const Key& key, DirectStyleMemo*& memo) const
+        {
+            Entry* e = sets_[setOf(key)].ways;
+            const uint32_t first = ((e[0].low ^ key.low) | (e[0].high ^ key.high)) == 0;
+            const uint32_t second = ((e[1].low ^ key.low) | (e[1].high ^ key.high)) == 0;
+            memo = &e[second].memo;
+            // Masks rather than a choice, which the compiler could make a branch.
+            return (e[0].colour & (0u - first)) | (e[1].colour & (0u - second));
+        }
+
+    private:
+        friend class DirectColourTexts;
+        explicit Finder(DirectColourTexts::Set* sets) : sets_(sets) {}
+        DirectColourTexts::Set* sets_;
+    };
+    // Before the first remember, a Finder reads sets that are always empty.
+    Finder finder() { return Finder(sets_ ? sets_.get() : noSets()); }
+
+    // Remembers the colour of a valid text that find did not know, in place of one of the two of
+    // its set, in turn; gives the memo kept with it.
+    DirectStyleMemo* remember(const Key& key, CellColour colour)
+    {
+        if (!sets_) {
+            sets_.reset(new Set[kSlots / kWays]);
+            std::memset(static_cast<void*>(sets_.get()), 0, kSlots / kWays * sizeof(Set));
+        }
+        victim_ ^= 1;
+        const uint32_t set = setOf(key);
+        Entry& e = sets_[set].ways[victim_];
+        e = Entry{key.low, key.high, colour, DirectStyleMemo()};
+        return &e.memo;
+    }
+
+private:
+    static uint32_t setOf(const Key& key)
+    {
+        return uint32_t(((key.low ^ uint64_t(key.high) << 21) * 0x9E3779B97F4A7C15ull) >> 54); // of kSlots / kWays
+    }
+
+    // Never written: a Finder finds no colour there, so no memo of it is given to the screen.
+    static Set* noSets()
+    {
+        static Set none[kSlots / kWays];
+        return none;
+    }
+    std::unique_ptr<Set[]> sets_; // kSlots / kWays, made on the first remember
+    uint32_t victim_ = 0;         // which of a set's entries the next remember replaces
 };
 
 } // namespace vorn

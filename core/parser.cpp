@@ -250,14 +250,14 @@ size_t readDirectColourSgr(const char16_t* p, size_t avail, CellColour& colour, 
 // Returns how many code units it took. Leaves pairs near the end of the batch (n) to
 // readDirectColourSgr.
 // The colour of "r;g;bm" at p, with its "m" at p[end], read and remembered by its text when
-// it is valid, with the slot it is kept in; DirectColourTexts::kUnknown when it is not valid.
+// it is valid, with the memo kept with it; DirectColourTexts::kUnknown when it is not valid.
 [[gnu::noinline]] CellColour readNewColourText(DirectColourTexts& texts, const char16_t* p, uint32_t end,
-                                               const DirectColourTexts::Key& key, uint32_t& slot)
+                                               const DirectColourTexts::Key& key, DirectStyleMemo*& memo)
 {
     CellColour colour;
     if (!readColourComponents(p, end, colour))
         return DirectColourTexts::kUnknown;
-    slot = texts.remember(key, colour);
+    memo = texts.remember(key, colour);
     return colour;
 }
 
@@ -276,20 +276,20 @@ size_t readDirectColourSgr(const char16_t* p, size_t avail, CellColour& colour, 
     const char16_t* const last = q + (n - kWindow); // the last unit a pair can start at
     const char16_t* p = q;
     DirectColourTexts& texts = t.directColourTexts;
+    DirectColourTexts::Finder known = texts.finder();
     t.currentScreen->writeDirectColourRun(head == kBackground, [&](DirectColourChar& pair) {
         if (p > last || unitsWord(p) != head || (unitsWord(p + 4) & kKindMask) != kKind)
             return false;
         const uint32_t end = colourEnd(p + 7);
         const char16_t ch = p[8 + end];
         const DirectColourTexts::Key key = DirectColourTexts::keyOf(p + 7, end);
-        uint32_t slot;
-        pair.colour = texts.find(key, slot);
+        pair.colour = known.find(key, pair.memo);
         if (pair.colour == DirectColourTexts::kUnknown) {
-            pair.colour = readNewColourText(texts, p + 7, end, key, slot);
+            pair.colour = readNewColourText(texts, p + 7, end, key, pair.memo);
+            known = texts.finder();
             if (pair.colour == DirectColourTexts::kUnknown)
                 return false;
         }
-        pair.hint = uint16_t(slot);
         if (uint16_t(ch - 0x20) >= 0x5F)
             return false;
         pair.ch = ch;

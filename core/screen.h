@@ -63,9 +63,8 @@ inline bool operator!=(const Cell& a, const Cell& b) { return !(a == b); }
 struct DirectColourChar {
     CellColour colour;
     char16_t ch;
-    // Where the caller keeps this colour, below DirectStyleCache::kHints: the same for the same
-    // colour most of the time (it helps find the colour's style again).
-    uint16_t hint;
+    // What the screen remembers of the colour's style, kept by the caller with the colour.
+    DirectStyleMemo* memo;
 };
 
 // Every fill, erase, lengthening and new Line uses exactly this cell.
@@ -341,16 +340,20 @@ struct Screen {
             return 0;
         const size_t room = pageW - 1 - curX; // the last column may wrap
         DirectRun run = beginDirectRun(background);
+        // Copies the loop keeps in registers: the stores to cells could otherwise change them.
+        const uint64_t attrWord = run.attrWord;
+        uint64_t base = run.base;
         Cell* const to = curLine->cells.data() + curX;
         CellColour lastColour = 0;
         uint32_t lastStyleBits = 0;
         size_t i = 0;
         DirectColourChar pair;
         for (; i < room && next(pair); ++i) {
-            uint32_t styleBits = run.finder.find(pair.colour, pair.hint);
-            if (styleBits == DirectStyleCache::kUnknown) {
-                styleBits = internDirectStyle(run, pair.colour, pair.hint);
-                if (styleBits == DirectStyleCache::kUnknown) {
+            uint32_t styleBits = pair.memo->styleBits;
+            if (pair.memo->base != base) {
+                styleBits = internDirectStyle(run, pair.colour, *pair.memo);
+                base = run.base; // renewed by a compaction
+                if (styleBits == kNoStyleBits) {
                     // The table cannot take the style even after compaction.
                     if (i)
                         endDirectRun(run, i, lastColour, lastStyleBits);
@@ -359,7 +362,7 @@ struct Screen {
                 }
             }
             // The cell as one word: its code point, then attr, fg and bg.
-            const uint64_t cell = pair.ch | run.attrWord | uint64_t(styleBits) << 48;
+            const uint64_t cell = pair.ch | attrWord | uint64_t(styleBits) << 48;
             std::memcpy(to + i, &cell, sizeof cell);
             lastColour = pair.colour;
             lastStyleBits = styleBits;
@@ -465,14 +468,14 @@ private:
         Style style;
         bool background;
         uint64_t attrWord;
-        DirectStyleCache::Finder finder;
+        uint64_t base; // the DirectStyleBase id of style
         CellColour& slot() { return background ? style.bg : style.fg; }
     };
     DirectRun beginDirectRun(bool background);
-    // The cellStyleBits of the run's style with colour, found in the table and remembered under
-    // hint;
-    // DirectStyleCache::kUnknown when the table cannot take it.
-    [[gnu::noinline]] uint32_t internDirectStyle(DirectRun& run, CellColour colour, uint32_t hint);
+    // The cellStyleBits of the run's style with colour, found in the table and kept in memo;
+    // kNoStyleBits when the table cannot take it.
+    static constexpr uint32_t kNoStyleBits = UINT32_MAX;
+    [[gnu::noinline]] uint32_t internDirectStyle(DirectRun& run, CellColour colour, DirectStyleMemo& memo);
     // The pen and the cursor after `written` cells, the last of them in lastColour.
     void endDirectRun(DirectRun& run, size_t written, CellColour lastColour, uint32_t lastStyleBits);
     // A character whose style the table cannot take: written in the nearest plain one.
@@ -493,7 +496,7 @@ private:
     // that the next one starts from it without reading the table; compactStyles forgets it.
     uint32_t directPen_ = UINT32_MAX;
     Style directPenStyle_;
-    DirectStyleCache directStyles_; // for writeDirectColourRun; compactStyles forgets it
+    DirectStyleBase directBase_; // of writeDirectColourRun; compactStyles renews it
 
 public:
     StyleTable styles; // the styles of this Screen's ATTR_EXT cells and pen

@@ -64,25 +64,25 @@ Screen::DirectRun Screen::beginDirectRun(bool background)
         directPenStyle_ = penStyle();
         directPen_ = pen;
     }
-    DirectRun run{directPenStyle_, background, 0, directStyles_.finder()};
+    DirectRun run{directPenStyle_, background, 0, 0};
     run.slot() = kDirectColour;
-    directStyles_.useBase(run.style, background);
-    run.finder = directStyles_.finder();
+    directBase_.use(run.style, background);
+    run.base = directBase_.id();
     run.attrWord = uint64_t(penAttrFor(curAttr, run.style) | ATTR_EXT) << 32;
     return run;
 }
 
-uint32_t Screen::internDirectStyle(DirectRun& run, CellColour colour, uint32_t hint)
+uint32_t Screen::internDirectStyle(DirectRun& run, CellColour colour, DirectStyleMemo& memo)
 {
     run.slot() = colour;
     // May compact the table, renumbering the pen and the cells stored so far.
     const uint32_t index = internStyle(run.style);
     if (index == StyleTable::kNone)
-        return DirectStyleCache::kUnknown;
-    const uint32_t styleBits = cellStyleBits(index);
-    directStyles_.remember(colour, hint, styleBits);
-    run.finder = directStyles_.finder();
-    return styleBits;
+        return kNoStyleBits;
+    // A compaction renewed the base: the memos made before it no longer hold.
+    run.base = directBase_.id();
+    memo = DirectStyleMemo{run.base, cellStyleBits(index)};
+    return memo.styleBits;
 }
 
 void Screen::endDirectRun(DirectRun& run, size_t written, CellColour lastColour, uint32_t lastStyleBits)
@@ -144,7 +144,7 @@ void Screen::compactStyles()
     std::vector<uint32_t> remap;
     styles.compact(used, remap);
     directPen_ = UINT32_MAX;
-    directStyles_.forget();
+    directBase_.forget();
     auto renumber = [&](Cell& c) {
         if (!(c.attr & ATTR_EXT))
             return;
