@@ -73,7 +73,7 @@ public:
     }
 
     // How many texts are kept, in sets of kWays.
-    static constexpr uint32_t kSlots = 2048;
+    static constexpr uint32_t kSlots = 4096;
     static constexpr uint32_t kWays = 2;
 
 private:
@@ -130,7 +130,7 @@ public:
 private:
     static uint32_t setOf(const Key& key)
     {
-        return uint32_t(((key.low ^ uint64_t(key.high) << 21) * 0x9E3779B97F4A7C15ull) >> 54); // of kSlots / kWays
+        return uint32_t(((key.low ^ uint64_t(key.high) << 21) * 0x9E3779B97F4A7C15ull) >> 53); // of kSlots / kWays
     }
 
     // Never written: a Finder finds no colour there, so no memo of it is given to the screen.

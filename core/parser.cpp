@@ -251,14 +251,19 @@ size_t readDirectColourSgr(const char16_t* p, size_t avail, CellColour& colour, 
 // readDirectColourSgr.
 // The colour of "r;g;bm" at p, with its "m" at p[end], read and remembered by its text when
 // it is valid, with the memo kept with it; DirectColourTexts::kUnknown when it is not valid.
-[[gnu::noinline]] CellColour readNewColourText(DirectColourTexts& texts, const char16_t* p, uint32_t end,
-                                               const DirectColourTexts::Key& key, DirectStyleMemo*& memo)
+// Everything by value, so that the caller's loop keeps its own in registers.
+struct NewColourText {
+    CellColour colour;
+    DirectStyleMemo* memo;
+};
+
+[[gnu::noinline]] NewColourText readNewColourText(DirectColourTexts& texts, const char16_t* p, uint32_t end,
+                                                  DirectColourTexts::Key key)
 {
     CellColour colour;
     if (!readColourComponents(p, end, colour))
-        return DirectColourTexts::kUnknown;
-    memo = texts.remember(key, colour);
-    return colour;
+        return {DirectColourTexts::kUnknown, nullptr};
+    return {colour, texts.remember(key, colour)};
 }
 
 [[gnu::noinline]] size_t writeRainbowText(Terminal& t, const char16_t* q, size_t n)
@@ -283,16 +288,19 @@ size_t readDirectColourSgr(const char16_t* p, size_t avail, CellColour& colour, 
         const uint32_t end = colourEnd(p + 7);
         const char16_t ch = p[8 + end];
         const DirectColourTexts::Key key = DirectColourTexts::keyOf(p + 7, end);
-        pair.colour = known.find(key, pair.memo);
-        if (pair.colour == DirectColourTexts::kUnknown) {
-            pair.colour = readNewColourText(texts, p + 7, end, key, pair.memo);
+        DirectStyleMemo* memo;
+        CellColour colour = known.find(key, memo);
+        if (colour == DirectColourTexts::kUnknown) {
+            const NewColourText text = readNewColourText(texts, p + 7, end, key);
             known = texts.finder();
-            if (pair.colour == DirectColourTexts::kUnknown)
+            if (text.colour == DirectColourTexts::kUnknown)
                 return false;
+            colour = text.colour;
+            memo = text.memo;
         }
         if (uint16_t(ch - 0x20) >= 0x5F)
             return false;
-        pair.ch = ch;
+        pair = DirectColourChar{colour, ch, memo};
         p += 9 + end;
         return true;
     });

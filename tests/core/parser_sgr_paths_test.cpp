@@ -148,6 +148,119 @@ TEST(DirectColourPath, AnyCutGivesTheSameScreen)
     EXPECT_SOUND(single.screen());
 }
 
+// A rainbow of direct colours, each before a character: texts of every length, neighbours that
+// differ in one digit only and a few written two ways for the same colour, in lines of `width`
+// characters (which wrap on a page narrower than that), with a line of background colours and a
+// change of attributes between some lines.
+std::u16string rainbow(unsigned lines, unsigned width, unsigned seed)
+{
+    std::u16string stream;
+    for (unsigned n = 0; n < lines; ++n) {
+        const bool background = n % 4 == 3;
+        if (n % 5 == 4)
+            stream += u"\033[1m";
+        for (unsigned i = 0; i < width; ++i) {
+            const unsigned v = (seed + n * 3 + i) * 37 % 256;
+            const unsigned c[3] = {(seed + n) * 37 % 256, (seed + i / 10) * 7 % 256, (seed + i) % 256};
+            std::u16string sgr = background ? u"\033[48;2;" : u"\033[38;2;";
+            for (unsigned k = 0; k < 3; ++k) {
+                if ((v + k) % 11 == 0)
+                    sgr += u'0'; // "07" and "7": two texts, one colour
+                const std::string digits = std::to_string(c[k]);
+                sgr += std::u16string(digits.begin(), digits.end()) + (k < 2 ? u";" : u"m");
+            }
+            stream += sgr + char16_t(u'!' + (n + i) % 90);
+        }
+        stream += n % 3 == 2 ? u"\033[0m\r\n" : u"\r\n";
+    }
+    return stream;
+}
+
+// What the feed loop remembers of the texts it read is exact: units beyond 0xFF whose low byte is
+// a digit, ";" or "m", put where a remembered text has those, are not taken for that text.
+TEST(DirectColourPath, RemembersOnlyWholeTexts)
+{
+    const std::u16string valid = rainbow(6, 30, 0);
+    std::u16string stream = valid;
+    for (const char16_t* lookalike : {u"\033[38;2;1\u0131;2;3mX", u"\033[38;2;12\u013b2;3mX",
+                                      u"\033[38;2;12;2;3\u016dX", u"\033[38;2;\u0131;2;3mX"})
+        stream += std::u16string(u"\033[38;2;1;2;3mA\033[38;2;12;2;3mB\033[38;2;11;2;3mC") + lookalike + valid;
+    ParserTest fast(40, 6), general(40, 6);
+    fast.feed(stream);
+    general.feed(generalForm(stream));
+    EXPECT_TRUE(written(fast.screen()) == written(general.screen()));
+    EXPECT_SOUND(fast.screen());
+}
+
+// Long rainbow lines on a page narrower than them, fed in batches of several sizes: every cut
+// between the runs the screen writes at once and those it leaves to one at a time.
+TEST(DirectColourPath, LongLinesInBatchesGiveWhatTheGeneralReaderGives)
+{
+    const std::u16string stream = rainbow(40, 100, 5);
+    ParserTest general(33, 7);
+    general.feed(generalForm(stream));
+    const Written expected = written(general.screen());
+    for (size_t batch : {size_t(1), size_t(7), size_t(23), size_t(64), size_t(500), size_t(4096)}) {
+        ParserTest fast(33, 7);
+        for (size_t at = 0; at < stream.size(); at += batch)
+            fast.feed(stream.substr(at, batch));
+        EXPECT_TRUE(written(fast.screen()) == expected) << "batches of " << batch;
+        EXPECT_SOUND(fast.screen());
+    }
+}
+
+// The primary and the alternate screen each have their own style table; the texts both read
+// are remembered once, and what one screen found for them is never taken by the other.
+TEST(DirectColourPath, TheTwoScreensKeepTheirOwnStyles)
+{
+    const std::u16string colours = rainbow(3, 25, 9);
+    const std::u16string steps[] = {
+        colours,
+        u"\033[?1049h\033[4:3;58;2;9;9;9m\033[31mz\033[4:1;58;5;3my\033[0m" + colours, // other indices first
+        colours,
+        u"\033[?1049l" + colours,
+        u"\033[?1049h" + colours,
+    };
+    ParserTest fast(30, 6), general(30, 6);
+    for (const std::u16string& step : steps) {
+        fast.feed(step);
+        general.feed(generalForm(step));
+        EXPECT_TRUE(written(fast.screen()) == written(general.screen()));
+    }
+}
+
+// A full style table met in the middle of a run of rainbow text whose colours were met before:
+// compacted, which renumbers what was found for them, and then, when that frees nothing, the
+// colours degraded as setPen degrades them.
+TEST(DirectColourPath, AFullStyleTableInARunGivesWhatTheGeneralReaderGives)
+{
+    auto fill = [](Screen& s, bool written) {
+        for (uint32_t i = 0; s.styles.size() < StyleTable::kCapacity; ++i) {
+            Style style;
+            style.bg = directColour(uint8_t(i >> 16), uint8_t(i >> 8), uint8_t(i));
+            s.setPen(ATTR_BOLD, style);
+            if (written)
+                s.writeChar(u'x', s.curAttr);
+        }
+        s.setCol(0);
+        s.setRow(0);
+    };
+    // Styles no cell uses come first, so that the compaction renumbers the rainbow's; then a
+    // run in which a new colour fills the table before the colours met before come again.
+    const std::u16string before = u"\033[48;2;1;1;1m\033[48;2;2;2;2m\033[48;2;3;3;3m\033[0m" + rainbow(2, 60, 3);
+    const std::u16string after = u"\033[0m\033[38;2;250;250;250mQ" + rainbow(2, 60, 3) + rainbow(2, 60, 4);
+    for (bool used : {false, true}) {
+        ParserTest fast(256, 256), general(256, 256);
+        fast.feed(before);
+        general.feed(generalForm(before));
+        fill(fast.screen(), used);
+        fill(general.screen(), used);
+        fast.feed(after);
+        general.feed(generalForm(after));
+        EXPECT_TRUE(written(fast.screen()) == written(general.screen())) << used;
+    }
+}
+
 // With the style table full, the path compacts it and then degrades the colour as setPen does.
 TEST(DirectColourPath, AFullStyleTableGivesWhatTheGeneralReaderGives)
 {
