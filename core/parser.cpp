@@ -275,8 +275,9 @@ struct NewColourText {
     constexpr uint64_t kBackground = unitsWord(0x1B, '[', '4', '8');
     constexpr uint64_t kKind = unitsWord(';', '2', ';', 0); // and the first digit, masked off
     constexpr uint64_t kKindMask = 0x0000FFFFFFFFFFFFull;
+    // 38;5 and the like go elsewhere before the screen prepares anything.
     const uint64_t head = unitsWord(q);
-    if (head != kForeground && head != kBackground)
+    if ((head != kForeground && head != kBackground) || (unitsWord(q + 4) & kKindMask) != kKind)
         return 0;
     const char16_t* const last = q + (n - kWindow); // the last unit a pair can start at
     const char16_t* p = q;
@@ -312,7 +313,7 @@ struct NewColourText {
 // long as they come in that order, and a last such SGR without a character after it. Returns how
 // many code units it took, each whole sequence and character applied as the general readers
 // would apply them.
-size_t applyDirectColourRun(Terminal& t, const char16_t* q, size_t pos, size_t n)
+[[gnu::noinline]] size_t applyDirectColourRun(Terminal& t, const char16_t* q, size_t pos, size_t n)
 {
     Screen& s = *t.currentScreen;
     const size_t start = pos;
