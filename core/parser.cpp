@@ -245,10 +245,6 @@ size_t readDirectColourSgr(const char16_t* p, size_t avail, CellColour& colour, 
     return 6 + end;
 }
 
-// Rainbow text at q (at ESC [): pairs of "ESC [ 38;2;r;g;b m" (or all of them 48;2) and the
-// printable ASCII character after it, read as the screen writes them, for as long as it can.
-// Returns how many code units it took. Leaves pairs near the end of the batch (n) to
-// readDirectColourSgr.
 // The colour of "r;g;bm" at p, with its "m" at p[end], read and remembered by its text when
 // it is valid, with the memo kept with it; DirectColourTexts::kUnknown when it is not valid.
 // Everything by value, so that the caller's loop keeps its own in registers.
@@ -266,6 +262,10 @@ struct NewColourText {
     return {colour, texts.remember(key, colour)};
 }
 
+// Rainbow text at q (at ESC [): pairs of "ESC [ 38;2;r;g;b m" (or all of them 48;2) and the
+// printable ASCII character after it, read as the screen writes them, for as long as it can.
+// Returns how many code units it took. Leaves pairs near the end of the batch (n) to
+// readDirectColourSgr.
 [[gnu::noinline]] size_t writeRainbowText(Terminal& t, const char16_t* q, size_t n)
 {
     constexpr size_t kWindow = 7 + kComponentWindow; // ESC [ 38;2; and the components

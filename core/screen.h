@@ -463,7 +463,7 @@ private:
     static uint32_t cellStyleBits(uint32_t index) { return (index >> 8 & 0xFF) | (index & 0xFF) << 8; }
     // A run of rainbow text being written (writeDirectColourRun): the pen's style with the
     // colour's slot (fg, or bg for a background) standing for each character's own, the cells'
-    // attribute word (above their code point) and the known styles of that base.
+    // attribute word (above their code point) and the id under which memos hold for that base.
     struct DirectRun {
         Style style;
         bool background;

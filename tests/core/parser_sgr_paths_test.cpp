@@ -229,22 +229,24 @@ TEST(DirectColourPath, TheTwoScreensKeepTheirOwnStyles)
     }
 }
 
+// Fills the screen's style table with direct backgrounds on the pen, writing a cell in each
+// when written.
+void fillStyleTable(Screen& s, bool written)
+{
+    for (uint32_t i = 0; s.styles.size() < StyleTable::kCapacity; ++i) {
+        Style style;
+        style.bg = directColour(uint8_t(i >> 16), uint8_t(i >> 8), uint8_t(i));
+        s.setPen(ATTR_BOLD, style);
+        if (written)
+            s.writeChar(u'x', s.curAttr);
+    }
+}
+
 // A full style table met in the middle of a run of rainbow text whose colours were met before:
 // compacted, which renumbers what was found for them, and then, when that frees nothing, the
 // colours degraded as setPen degrades them.
 TEST(DirectColourPath, AFullStyleTableInARunGivesWhatTheGeneralReaderGives)
 {
-    auto fill = [](Screen& s, bool written) {
-        for (uint32_t i = 0; s.styles.size() < StyleTable::kCapacity; ++i) {
-            Style style;
-            style.bg = directColour(uint8_t(i >> 16), uint8_t(i >> 8), uint8_t(i));
-            s.setPen(ATTR_BOLD, style);
-            if (written)
-                s.writeChar(u'x', s.curAttr);
-        }
-        s.setCol(0);
-        s.setRow(0);
-    };
     // Styles no cell uses come first, so that the compaction renumbers the rainbow's; then a
     // run in which a new colour fills the table before the colours met before come again.
     const std::u16string before = u"\033[48;2;1;1;1m\033[48;2;2;2;2m\033[48;2;3;3;3m\033[0m" + rainbow(2, 60, 3);
@@ -253,8 +255,11 @@ TEST(DirectColourPath, AFullStyleTableInARunGivesWhatTheGeneralReaderGives)
         ParserTest fast(256, 256), general(256, 256);
         fast.feed(before);
         general.feed(generalForm(before));
-        fill(fast.screen(), used);
-        fill(general.screen(), used);
+        for (ParserTest* p : {&fast, &general}) {
+            fillStyleTable(p->screen(), used);
+            p->screen().setCol(0);
+            p->screen().setRow(0);
+        }
         fast.feed(after);
         general.feed(generalForm(after));
         EXPECT_TRUE(written(fast.screen()) == written(general.screen())) << used;
@@ -266,13 +271,7 @@ TEST(DirectColourPath, AFullStyleTableGivesWhatTheGeneralReaderGives)
 {
     auto fill = [](Screen& s, bool written) {
         s.resize(256, 256);
-        for (uint32_t i = 0; s.styles.size() < StyleTable::kCapacity; ++i) {
-            Style style;
-            style.bg = directColour(uint8_t(i >> 16), uint8_t(i >> 8), uint8_t(i));
-            s.setPen(ATTR_BOLD, style);
-            if (written)
-                s.writeChar(u'x', s.curAttr);
-        }
+        fillStyleTable(s, written);
     };
     for (bool used : {false, true}) {
         Screen fast, general;
