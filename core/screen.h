@@ -304,12 +304,7 @@ struct Screen {
     // rainbow text, and a call would cost as much as the work.
     [[gnu::always_inline]] void setPenDirectColour(bool background, CellColour colour)
     {
-        const uint32_t pen = uint32_t(curAttr) << 16 | uint32_t(curFg) << 8 | curBg;
-        if (pen != directPen_) {
-            directPenStyle_ = penStyle();
-            directPen_ = pen;
-        }
-        Style& style = directPenStyle_;
+        Style& style = rememberedPenStyle();
         CellColour& slot = background ? style.bg : style.fg;
         if ((curAttr & ATTR_EXT) && slot == colour)
             return; // the same style, so the same index
@@ -325,7 +320,7 @@ struct Screen {
         curAttr = uint16_t(attr | ATTR_EXT);
         curFg = uint8_t(index >> 8);
         curBg = uint8_t(index);
-        directPen_ = uint32_t(curAttr) << 16 | index;
+        directPen_ = penWord();
     }
     // Rainbow text: pairs of an SGR 38;2 (background false) or 48;2 (true) and the printable
     // ASCII character after it, each from next(DirectColourChar&), which gives false when there
@@ -496,6 +491,16 @@ private:
     // that the next one starts from it without reading the table; compactStyles forgets it.
     uint32_t directPen_ = UINT32_MAX;
     Style directPenStyle_;
+    uint32_t penWord() const { return uint32_t(curAttr) << 16 | uint32_t(curFg) << 8 | curBg; }
+    // The pen's style, read from the table only when the pen is not the one remembered.
+    Style& rememberedPenStyle()
+    {
+        if (penWord() != directPen_) {
+            directPenStyle_ = penStyle();
+            directPen_ = penWord();
+        }
+        return directPenStyle_;
+    }
     DirectStyleBase directBase_; // of writeDirectColourRun; compactStyles renews it
 
 public:

@@ -59,12 +59,7 @@ Screen::DirectRun Screen::beginDirectRun(bool background)
 {
     // Each character's style is the pen's with its own colour in the one slot: the base, with
     // the same attribute bits for all of them.
-    const uint32_t pen = uint32_t(curAttr) << 16 | uint32_t(curFg) << 8 | curBg;
-    if (pen != directPen_) {
-        directPenStyle_ = penStyle();
-        directPen_ = pen;
-    }
-    DirectRun run{directPenStyle_, background, 0, 0};
+    DirectRun run{rememberedPenStyle(), background, 0, 0};
     run.slot() = kDirectColour;
     directBase_.use(run.style, background);
     run.base = directBase_.id();
@@ -92,7 +87,7 @@ void Screen::endDirectRun(DirectRun& run, size_t written, CellColour lastColour,
     curFg = uint8_t(lastStyleBits);
     curBg = uint8_t(lastStyleBits >> 8);
     directPenStyle_ = run.style;
-    directPen_ = uint32_t(curAttr) << 16 | uint32_t(curFg) << 8 | curBg;
+    directPen_ = penWord();
     curX += uint32_t(written);
     markRow(curY);
 }
