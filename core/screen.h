@@ -339,31 +339,28 @@ struct Screen {
         const uint64_t attrWord = run.attrWord;
         uint64_t base = run.base;
         Cell* const to = curLine->cells.data() + curX;
-        CellColour lastColour = 0;
-        uint32_t lastStyleBits = 0;
         size_t i = 0;
         DirectColourChar pair;
         for (; i < room && next(pair); ++i) {
-            uint32_t styleBits = pair.memo->styleBits;
+            uint64_t styleWord = uint64_t(pair.memo->styleBits) << 48;
             if (pair.memo->base != base) {
-                styleBits = internDirectStyle(run, pair.colour, *pair.memo);
+                const uint32_t styleBits = internDirectStyle(run, pair.colour, *pair.memo);
                 base = run.base; // renewed by a compaction
                 if (styleBits == kNoStyleBits) {
                     // The table cannot take the style even after compaction.
                     if (i)
-                        endDirectRun(run, i, lastColour, lastStyleBits);
+                        endDirectRun(run, i);
                     writeDegradedDirect(run, pair.colour, pair.ch);
                     return i + 1;
                 }
+                styleWord = uint64_t(styleBits) << 48;
             }
             // The cell as one word: its code point, then attr, fg and bg.
-            const uint64_t cell = pair.ch | attrWord | uint64_t(styleBits) << 48;
+            const uint64_t cell = pair.ch | attrWord | styleWord;
             std::memcpy(to + i, &cell, sizeof cell);
-            lastColour = pair.colour;
-            lastStyleBits = styleBits;
         }
         if (i)
-            endDirectRun(run, i, lastColour, lastStyleBits);
+            endDirectRun(run, i);
         return i;
     }
     // The hyperlink id given to written cells (0: none), kept by SGR 0.
@@ -471,8 +468,8 @@ private:
     // kNoStyleBits when the table cannot take it.
     static constexpr uint32_t kNoStyleBits = UINT32_MAX;
     [[gnu::noinline]] uint32_t internDirectStyle(DirectRun& run, CellColour colour, DirectStyleMemo& memo);
-    // The pen and the cursor after `written` cells, the last of them in lastColour.
-    void endDirectRun(DirectRun& run, size_t written, CellColour lastColour, uint32_t lastStyleBits);
+    // The pen and the cursor after `written` cells: the pen that of the last of them.
+    void endDirectRun(DirectRun& run, size_t written);
     // A character whose style the table cannot take: written in the nearest plain one.
     void writeDegradedDirect(DirectRun& run, CellColour colour, char16_t ch);
     void compactStyles();

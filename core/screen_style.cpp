@@ -80,13 +80,14 @@ uint32_t Screen::internDirectStyle(DirectRun& run, CellColour colour, DirectStyl
     return memo.styleBits;
 }
 
-void Screen::endDirectRun(DirectRun& run, size_t written, CellColour lastColour, uint32_t lastStyleBits)
+void Screen::endDirectRun(DirectRun& run, size_t written)
 {
-    run.slot() = lastColour;
+    // The last cell's index, as a compaction within the run may have renumbered it.
+    const Cell& last = curLine->cells[curX + written - 1];
     curAttr = uint16_t(run.attrWord >> 32);
-    curFg = uint8_t(lastStyleBits);
-    curBg = uint8_t(lastStyleBits >> 8);
-    directPenStyle_ = run.style;
+    curFg = last.fg;
+    curBg = last.bg;
+    directPenStyle_ = styleOf(last);
     directPen_ = penWord();
     curX += uint32_t(written);
     markRow(curY);
