@@ -5,7 +5,6 @@
 // digits. Only texts that were read whole and found valid are remembered, so a hit is exact.
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
 
 #include "core/directstyles.h"
@@ -19,25 +18,21 @@ namespace vorn {
 
 namespace detail {
 
-// The bytes of a key up to and including its "m", at index end.
-struct ColourTextMask {
-    uint64_t low;
-    uint32_t high;
+// The bytes of a key up to and including its "m", at index end, as one 16-byte mask.
+struct alignas(16) ColourTextMask {
+    uint64_t low, high;
 };
 
 constexpr ColourTextMask colourTextMask(uint32_t end)
 {
     const uint32_t bytes = end + 1;
-    return {bytes >= 8 ? ~0ull : (1ull << (8 * bytes)) - 1, bytes <= 8    ? 0u
-                                                            : bytes >= 12 ? ~0u
-                                                                          : uint32_t((1ull << (8 * (bytes - 8))) - 1)};
+    return {bytes >= 8 ? ~0ull : (1ull << (8 * bytes)) - 1, bytes <= 8 ? 0ull : (1ull << (8 * (bytes - 8))) - 1};
 }
 
-inline constexpr ColourTextMask kColourTextMasks[16] = {
-    colourTextMask(0),  colourTextMask(1),  colourTextMask(2),  colourTextMask(3),
-    colourTextMask(4),  colourTextMask(5),  colourTextMask(6),  colourTextMask(7),
-    colourTextMask(8),  colourTextMask(9),  colourTextMask(10), colourTextMask(11),
-    colourTextMask(12), colourTextMask(13), colourTextMask(14), colourTextMask(15)};
+inline constexpr ColourTextMask kColourTextMasks[14] = {
+    colourTextMask(0),  colourTextMask(1),  colourTextMask(2),  colourTextMask(3), colourTextMask(4),
+    colourTextMask(5),  colourTextMask(6),  colourTextMask(7),  colourTextMask(8), colourTextMask(9),
+    colourTextMask(10), colourTextMask(11), colourTextMask(12), colourTextMask(13)};
 
 } // namespace detail
 
@@ -46,10 +41,19 @@ public:
     static constexpr CellColour kUnknown = 0; // never a direct colour, which carries kDirectColour
 
     // The units of a text from its first digit up to its "m", as bytes (a unit beyond 0xFF turns
-    // into 0xFF or 0, neither of which a remembered text holds), zero after the "m".
+    // into 0xFF or 0, neither of which a remembered text holds), zero after the "m". Only the
+    // first 12 bytes count: no valid text is longer, and a text whose first "m" comes later
+    // differs from every valid one where that one has its "m".
     struct Key {
-        uint64_t low;  // bytes 0 to 7
-        uint32_t high; // bytes 8 to 11: no valid text is longer
+#ifdef __SSE2__
+        __m128i bytes;
+        uint64_t low() const { return uint64_t(_mm_cvtsi128_si64(bytes)); }
+        uint32_t high() const { return uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(bytes, 8))); }
+#else
+        uint64_t lowBytes, highBytes;
+        uint64_t low() const { return lowBytes; }
+        uint32_t high() const { return uint32_t(highBytes); }
+#endif
     };
 
     // The key of the text at p whose "m" is at p[end] (end at most 13; p[0] to p[15] readable).
@@ -60,16 +64,15 @@ public:
         const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8));
         const __m128i bytes = _mm_packus_epi16(low, high);
-        uint64_t first = uint64_t(_mm_cvtsi128_si64(bytes));
-        uint64_t second = uint64_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(bytes, bytes)));
+        return {_mm_and_si128(bytes, _mm_load_si128(reinterpret_cast<const __m128i*>(&mask)))};
 #else
         uint64_t first = 0, second = 0;
         for (unsigned i = 0; i < 8; ++i) {
             first |= uint64_t(p[i] > 0xFF ? 0xFF : p[i]) << (8 * i);
             second |= uint64_t(p[8 + i] > 0xFF ? 0xFF : p[8 + i]) << (8 * i);
         }
+        return {first & mask.low, second & mask.high};
 #endif
-        return {first & mask.low, uint32_t(second) & mask.high};
     }
 
     // How many texts are kept, in sets of kWays.
@@ -77,10 +80,13 @@ public:
     static constexpr uint32_t kWays = 2;
 
 private:
+    // An entry's text, bytes 0 to 11 as a Key's, lies where find compares it as 16 bytes.
     struct Entry {
-        uint64_t low;
-        uint32_t high;
-        CellColour colour;
+        // An unused entry holds a text no key has: an "m" at byte 5 followed by a byte other
+        // than zero.
+        uint64_t low = 0x016Dull << 40;
+        uint32_t high = 0;
+        CellColour colour = kUnknown;
         DirectStyleMemo memo;
     };
     struct alignas(64) Set {
@@ -92,16 +98,30 @@ public:
     // until the next remember.
     class Finder {
     public:
-        // The colour of the text with that key, and the memo kept with it; kUnknown when it was
-        // not remembered. Without a branch on which of the two entries of its set holds it.
-        CellColour find(const Key& key, DirectStyleMemo*& memo) const
+        // Whether the text with that key was remembered: then its colour and the memo kept with
+        // it. Without a branch on which of the two entries of its set holds it.
+        bool find(const Key& key, CellColour& colour, DirectStyleMemo*& memo) const
         {
             Entry* e = sets_[setOf(key)].ways;
-            const uint32_t first = ((e[0].low ^ key.low) | (e[0].high ^ key.high)) == 0;
-            const uint32_t second = ((e[1].low ^ key.low) | (e[1].high ^ key.high)) == 0;
+#ifdef __SSE2__
+            // Each entry's first 12 bytes are its text.
+            // Each entry's first 12 bytes are its text: 1 when all are the key's (the mask of
+            // the same ones, plus one, reaches bit 12), else 0. Counted rather than compared,
+            // which the compiler could make a branch.
+            const auto holds = [&](const Entry& entry) {
+                const __m128i same =
+                    _mm_cmpeq_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(&entry)), key.bytes);
+                return ((uint32_t(_mm_movemask_epi8(same)) & 0xFFF) + 1) >> 12;
+            };
+            const uint32_t first = holds(e[0]);
+            const uint32_t second = holds(e[1]);
+#else
+            const uint32_t first = ((e[0].low ^ key.low()) | (e[0].high ^ key.high())) == 0;
+            const uint32_t second = ((e[1].low ^ key.low()) | (e[1].high ^ key.high())) == 0;
+#endif
+            colour = e[second].colour;
             memo = &e[second].memo;
-            // Masks rather than a choice, which the compiler could make a branch.
-            return (e[0].colour & (0u - first)) | (e[1].colour & (0u - second));
+            return (first | second) != 0;
         }
 
     private:
@@ -116,24 +136,22 @@ public:
     // its set, in turn; gives the memo kept with it.
     DirectStyleMemo* remember(const Key& key, CellColour colour)
     {
-        if (!sets_) {
+        if (!sets_)
             sets_.reset(new Set[kSlots / kWays]);
-            std::memset(static_cast<void*>(sets_.get()), 0, kSlots / kWays * sizeof(Set));
-        }
         victim_ ^= 1;
         const uint32_t set = setOf(key);
         Entry& e = sets_[set].ways[victim_];
-        e = Entry{key.low, key.high, colour, DirectStyleMemo()};
+        e = Entry{key.low(), key.high(), colour, DirectStyleMemo()};
         return &e.memo;
     }
 
 private:
     static uint32_t setOf(const Key& key)
     {
-        return uint32_t(((key.low ^ uint64_t(key.high) << 21) * 0x9E3779B97F4A7C15ull) >> 53); // of kSlots / kWays
+        return uint32_t(((key.low() ^ uint64_t(key.high()) << 21) * 0x9E3779B97F4A7C15ull) >> 53); // of kSlots / kWays
     }
 
-    // Never written: a Finder finds no colour there, so no memo of it is given to the screen.
+    // Never written: a Finder finds no text there, so no memo of it is given to the screen.
     static Set* noSets()
     {
         static Set none[kSlots / kWays];

@@ -290,8 +290,8 @@ struct NewColourText {
         const char16_t ch = p[8 + end];
         const DirectColourTexts::Key key = DirectColourTexts::keyOf(p + 7, end);
         DirectStyleMemo* memo;
-        CellColour colour = known.find(key, memo);
-        if (colour == DirectColourTexts::kUnknown) {
+        CellColour colour;
+        if (!known.find(key, colour, memo)) {
             const NewColourText text = readNewColourText(texts, p + 7, end, key);
             known = texts.finder();
             if (text.colour == DirectColourTexts::kUnknown)

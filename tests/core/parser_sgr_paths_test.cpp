@@ -177,13 +177,15 @@ std::u16string rainbow(unsigned lines, unsigned width, unsigned seed)
 }
 
 // What the feed loop remembers of the texts it read is exact: units beyond 0xFF whose low byte is
-// a digit, ";" or "m", put where a remembered text has those, are not taken for that text.
+// a digit, ";" or "m", put where a remembered text has those, are not taken for that text, and
+// units that read as bytes of zero are not taken for a place where nothing is remembered.
 TEST(DirectColourPath, RemembersOnlyWholeTexts)
 {
     const std::u16string valid = rainbow(6, 30, 0);
     std::u16string stream = valid;
-    for (const char16_t* lookalike : {u"\033[38;2;1\u0131;2;3mX", u"\033[38;2;12\u013b2;3mX",
-                                      u"\033[38;2;12;2;3\u016dX", u"\033[38;2;\u0131;2;3mX"})
+    for (const char16_t* lookalike :
+         {u"\033[38;2;1\u0131;2;3mX", u"\033[38;2;12\u013b2;3mX", u"\033[38;2;12;2;3\u016dX", u"\033[38;2;\u0131;2;3mX",
+          u"\033[38;2;\u8000\u8000\u8000\u8000\u8000\u8000\u8000\u8000\u8000\u8000\u8000\u8000mX"})
         stream += std::u16string(u"\033[38;2;1;2;3mA\033[38;2;12;2;3mB\033[38;2;11;2;3mC") + lookalike + valid;
     ParserTest fast(40, 6), general(40, 6);
     fast.feed(stream);
