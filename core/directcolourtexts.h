@@ -16,33 +16,13 @@
 
 namespace vorn {
 
-namespace detail {
-
-// The bytes of a key up to and including its "m", at index end, as one 16-byte mask.
-struct alignas(16) ColourTextMask {
-    uint64_t low, high;
-};
-
-constexpr ColourTextMask colourTextMask(uint32_t end)
-{
-    const uint32_t bytes = end + 1;
-    return {bytes >= 8 ? ~0ull : (1ull << (8 * bytes)) - 1, bytes <= 8 ? 0ull : (1ull << (8 * (bytes - 8))) - 1};
-}
-
-inline constexpr ColourTextMask kColourTextMasks[14] = {
-    colourTextMask(0),  colourTextMask(1),  colourTextMask(2),  colourTextMask(3), colourTextMask(4),
-    colourTextMask(5),  colourTextMask(6),  colourTextMask(7),  colourTextMask(8), colourTextMask(9),
-    colourTextMask(10), colourTextMask(11), colourTextMask(12), colourTextMask(13)};
-
-} // namespace detail
-
 class DirectColourTexts {
 public:
     static constexpr CellColour kUnknown = 0; // never a direct colour, which carries kDirectColour
 
-    // The units of a text from its first digit up to its "m", as bytes (a unit beyond 0xFF turns
-    // into 0xFF or 0, neither of which a remembered text holds), zero after the "m". Only the
-    // first 12 bytes count: no valid text is longer, and a text whose first "m" comes later
+    // The units of a text from its first digit up to its first "m", as bytes (a unit beyond 0xFF
+    // turns into 0xFF or 0, neither of which a remembered text holds), zero after the "m". Only
+    // the first 12 bytes count: no valid text is longer, and a text whose first "m" comes later
     // differs from every valid one where that one has its "m".
     struct Key {
 #ifdef __SSE2__
@@ -56,22 +36,30 @@ public:
 #endif
     };
 
-    // The key of the text at p whose "m" is at p[end] (end at most 13; p[0] to p[15] readable).
-    static Key keyOf(const char16_t* p, uint32_t end)
+    // The key of the text at p (p[0] to p[15] readable). Where the "m" is comes from the units
+    // themselves, not from the reader's search for it, so that the key does not wait for that.
+    static Key keyOf(const char16_t* p)
     {
-        const detail::ColourTextMask& mask = detail::kColourTextMasks[end];
 #ifdef __SSE2__
         const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8));
         const __m128i bytes = _mm_packus_epi16(low, high);
-        return {_mm_and_si128(bytes, _mm_load_si128(reinterpret_cast<const __m128i*>(&mask)))};
+        // Every byte from the first "m" on, then every one after it.
+        __m128i from = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('m'));
+        from = _mm_or_si128(from, _mm_slli_si128(from, 1));
+        from = _mm_or_si128(from, _mm_slli_si128(from, 2));
+        from = _mm_or_si128(from, _mm_slli_si128(from, 4));
+        from = _mm_or_si128(from, _mm_slli_si128(from, 8));
+        return {_mm_andnot_si128(_mm_slli_si128(from, 1), bytes)};
 #else
-        uint64_t first = 0, second = 0;
-        for (unsigned i = 0; i < 8; ++i) {
-            first |= uint64_t(p[i] > 0xFF ? 0xFF : p[i]) << (8 * i);
-            second |= uint64_t(p[8 + i] > 0xFF ? 0xFF : p[8 + i]) << (8 * i);
+        uint64_t bytes[2] = {0, 0};
+        for (unsigned i = 0; i < 16; ++i) {
+            const uint64_t byte = p[i] > 0xFF ? 0xFF : p[i];
+            bytes[i / 8] |= byte << (8 * (i % 8));
+            if (byte == 'm')
+                break;
         }
-        return {first & mask.low, second & mask.high};
+        return {bytes[0], bytes[1]};
 #endif
     }
 

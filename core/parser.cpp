@@ -288,7 +288,7 @@ struct NewColourText {
             return false;
         const uint32_t end = colourEnd(p + 7);
         const char16_t ch = p[8 + end];
-        const DirectColourTexts::Key key = DirectColourTexts::keyOf(p + 7, end);
+        const DirectColourTexts::Key key = DirectColourTexts::keyOf(p + 7);
         DirectStyleMemo* memo;
         CellColour colour;
         if (!known.find(key, colour, memo)) {
