@@ -36,9 +36,9 @@ public:
 #endif
     };
 
-    // The key of the text at p (p[0] to p[15] readable). Where the "m" is comes from the units
-    // themselves, not from the reader's search for it, so that the key does not wait for that.
-    static Key keyOf(const char16_t* p)
+    // The key of the text at p (p[0] to p[15] readable), and where its first "m" is (13 when
+    // none of p[0] to p[12] is one).
+    static Key keyOf(const char16_t* p, uint32_t& end)
     {
 #ifdef __SSE2__
         const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -46,6 +46,7 @@ public:
         const __m128i bytes = _mm_packus_epi16(low, high);
         // Every byte from the first "m" on, then every one after it.
         __m128i from = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('m'));
+        end = uint32_t(__builtin_ctz(uint32_t(_mm_movemask_epi8(from)) | 1u << 13));
         from = _mm_or_si128(from, _mm_slli_si128(from, 1));
         from = _mm_or_si128(from, _mm_slli_si128(from, 2));
         from = _mm_or_si128(from, _mm_slli_si128(from, 4));
@@ -53,11 +54,14 @@ public:
         return {_mm_andnot_si128(_mm_slli_si128(from, 1), bytes)};
 #else
         uint64_t bytes[2] = {0, 0};
+        end = 13;
         for (unsigned i = 0; i < 16; ++i) {
             const uint64_t byte = p[i] > 0xFF ? 0xFF : p[i];
             bytes[i / 8] |= byte << (8 * (i % 8));
-            if (byte == 'm')
+            if (byte == 'm') {
+                end = i < 13 ? i : 13;
                 break;
+            }
         }
         return {bytes[0], bytes[1]};
 #endif

@@ -106,8 +106,7 @@ inline UnitClasses classifyColourUnits(const char16_t* p)
 // Where the "m" that ends "r;g;bm" at p can be: units 5 to 11.
 constexpr uint32_t kFirstColourEnd = 5;
 
-// The first "m" among p[5] to p[12], as an index from p; 13 when there is none. Apart from the
-// other checks: in a run of rainbow text the next sequence's place hangs on this alone.
+// The first "m" among p[5] to p[12], as an index from p; 13 when there is none.
 inline uint32_t colourEnd(const char16_t* p)
 {
 #ifdef __SSE2__
@@ -198,7 +197,7 @@ inline uint32_t componentValue(const char16_t* p, uint64_t places)
     return uint32_t(((unitsWord(p) - 0x0030003000300030ull) * places) >> 32) & 0xFFFF;
 }
 
-// The components of a direct colour, "r;g;bm" at p with its "m" at p[end] (from colourEnd),
+// The components of a direct colour, "r;g;bm" at p with its first "m" at p[end] (any end to 13),
 // each 0 to 255 in one to three digits, where p[0] to p[kComponentWindow - 1] can be read: the
 // colour, and false for any other shape.
 [[gnu::always_inline]] inline bool readColourComponents(const char16_t* p, uint32_t end, CellColour& colour)
@@ -286,9 +285,9 @@ struct NewColourText {
     t.currentScreen->writeDirectColourRun(head == kBackground, [&](DirectColourChar& pair) {
         if (p > last || unitsWord(p) != head || (unitsWord(p + 4) & kKindMask) != kKind)
             return false;
-        const uint32_t end = colourEnd(p + 7);
+        uint32_t end;
+        const DirectColourTexts::Key key = DirectColourTexts::keyOf(p + 7, end);
         const char16_t ch = p[8 + end];
-        const DirectColourTexts::Key key = DirectColourTexts::keyOf(p + 7);
         DirectStyleMemo* memo;
         CellColour colour;
         if (!known.find(key, colour, memo)) {
