@@ -85,6 +85,19 @@ inline void copyAscii(const unsigned char* p, size_t& i, size_t n, char16_t*& d)
 {
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
+    // 32 at a time while all are ASCII, then 16 at a time up to the first that is not.
+    while (n - i >= 32) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 16));
+        if (_mm_movemask_epi8(_mm_or_si128(first, second)))
+            break;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_unpacklo_epi8(first, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8), _mm_unpackhi_epi8(first, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 16), _mm_unpacklo_epi8(second, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 24), _mm_unpackhi_epi8(second, zero));
+        i += 32;
+        d += 32;
+    }
     while (n - i >= 16) {
         __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
         int high = _mm_movemask_epi8(bytes);

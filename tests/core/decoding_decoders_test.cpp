@@ -174,6 +174,30 @@ TEST(Decoding, EveryCutGivesTheSameText)
     }
 }
 
+// A character beyond ASCII at every place in a long line of ASCII: the ASCII around it, read
+// many bytes at a time, comes out whole and in order on both sides of it.
+TEST(Decoding, OneCharacterAtEveryPlaceInLongAscii)
+{
+    struct Character {
+        Decoder decoder;
+        std::string bytes;
+        char16_t unit;
+    } characters[] = {
+        {decodeSjis, "\x82\xA0", u'\u3042'}, {decodeEucJp, "\xA4\xA2", u'\u3042'}, {decodeUtf8, "\xC3\xA9", u'\u00E9'}};
+    const std::string ascii = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ!#$%&()*+,-./:;<=>";
+    for (const Character& c : characters) {
+        for (size_t at = 0; at <= ascii.size(); ++at) {
+            ByteQueue bytes;
+            const std::u16string got =
+                decodeBatches(c.decoder, {ascii.substr(0, at) + c.bytes + ascii.substr(at)}, bytes);
+            std::u16string expected(ascii.begin(), ascii.end());
+            expected.insert(expected.begin() + std::ptrdiff_t(at), c.unit);
+            EXPECT_EQ(got, expected) << "at " << at;
+            EXPECT_TRUE(bytes.empty());
+        }
+    }
+}
+
 // A four-byte character cut at any of its bytes between two reads waits for the rest, whatever set
 // of encodings the session allows: once UTF-8 text has been seen, the choice stays UTF-8 (with
 // UTF-8 allowed) and the characters come out whole. Shift_JIS alone or EUC-JP alone decodes the
