@@ -472,8 +472,9 @@ void feedParser(Terminal& t)
                 pos += 4;
                 continue;
             }
-            // A direct colour ("38;2" or "48;2"), from its first two units without a call.
-            if (n - pos > 3 && q[pos + 3] == '8' && uint16_t(q[pos + 2] - '3') <= 1) {
+            // A direct colour ("38;2;" or "48;2;"), from its first units without a call.
+            if (n - pos > 6 && unitsWord(q + pos + 3) == unitsWord('8', ';', '2', ';')
+                && uint16_t(q[pos + 2] - '3') <= 1) {
                 if (size_t used = applyDirectColourRun(t, q, pos, n)) {
                     pos += used;
                     continue;
