@@ -1,6 +1,7 @@
 #include "core/width.h"
 
 #include <cstddef>
+#include <cstring>
 
 #include "core/decoding.h"
 
@@ -74,14 +75,24 @@ extern constexpr WidthSet ambiguousChars = makeAmbiguous();
 
 namespace {
 
+// The table's first 256 blocks as they are, then with cjkWidth the ambiguous characters of
+// width 1 made wide: a copy and a walk over the set's bits rather than a lookup per code point.
 PlaneWidths makePlaneWidths(bool cjkWidth)
 {
-    PlaneWidths plane{};
-    for (uint32_t cp = 0; cp < 0x10000; ++cp) {
-        unsigned w = baseWidth(cp);
-        if (cjkWidth && w == 1 && ambiguousChars.contains(char16_t(cp)))
-            w = 2;
-        plane.packed[cp >> 2] = uint8_t(plane.packed[cp >> 2] | (w << ((cp & 3) * 2)));
+    PlaneWidths plane;
+    constexpr uint32_t kBlockBytes = sizeof widthtable::blocks[0];
+    for (uint32_t block = 0; block < 0x10000 / 256; ++block)
+        std::memcpy(plane.packed + block * kBlockBytes, widthtable::blocks[widthtable::blockOf[block]], kBlockBytes);
+    if (!cjkWidth)
+        return plane;
+    for (uint32_t word = 0; word < kWidthWords; ++word) {
+        for (uint32_t bits = ambiguousChars.words[word]; bits != 0; bits &= bits - 1) {
+            const uint32_t cp = word * 32 + uint32_t(__builtin_ctz(bits));
+            const unsigned shift = (cp & 3) * 2;
+            uint8_t& byte = plane.packed[cp >> 2];
+            if ((byte >> shift & 3u) == 1)
+                byte = uint8_t(byte ^ (3u << shift)); // 1 to 2
+        }
     }
     return plane;
 }

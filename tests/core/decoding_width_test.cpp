@@ -93,6 +93,23 @@ TEST(CharWidth, AgreesWithTheCLibrary)
     EXPECT_GT(compared, 140000u) << "the C library assigns far fewer code points than expected";
 }
 
+// The one-lookup widths of the Basic Multilingual Plane are the table's, with the ambiguous
+// characters of width 1 made wide under the CJK setting, for every code point.
+TEST(CharWidth, ThePlaneGivesTheTableWidths)
+{
+    unsigned differ = 0, madeWide = 0;
+    for (uint32_t cp = 0; cp < 0x10000; ++cp) {
+        const unsigned base = baseWidth(cp);
+        const unsigned cjk = base == 1 && ambiguousChars.contains(char16_t(cp)) ? 2 : base;
+        madeWide += cjk != base;
+        if ((charWidth(cp, false) != base || charWidth(cp, true) != cjk) && ++differ <= 20)
+            ADD_FAILURE() << "U+" << std::hex << cp << ": " << charWidth(cp, false) << " and " << charWidth(cp, true)
+                          << ", the table gives " << base << " and " << cjk;
+    }
+    EXPECT_EQ(differ, 0u);
+    EXPECT_GT(madeWide, 6000u); // the private use area alone holds 6400
+}
+
 std::string readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
