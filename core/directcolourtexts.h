@@ -44,7 +44,7 @@ public:
         const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8));
         const __m128i bytes = _mm_packus_epi16(low, high);
-        // Every byte from the first "m" on, then every one after it.
+        // The "m"s, each then spread to every byte after it: the bytes from the first one on.
         __m128i from = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('m'));
         end = uint32_t(__builtin_ctz(uint32_t(_mm_movemask_epi8(from)) | 1u << 13));
         from = _mm_or_si128(from, _mm_slli_si128(from, 1));
@@ -96,7 +96,6 @@ public:
         {
             Entry* e = sets_[setOf(key)].ways;
 #ifdef __SSE2__
-            // Each entry's first 12 bytes are its text.
             // Each entry's first 12 bytes are its text: 1 when all are the key's (the mask of
             // the same ones, plus one, reaches bit 12), else 0. Counted rather than compared,
             // which the compiler could make a branch.

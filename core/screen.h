@@ -469,7 +469,7 @@ private:
     static constexpr uint32_t kNoStyleBits = UINT32_MAX;
     [[gnu::noinline]] uint32_t internDirectStyle(DirectRun& run, CellColour colour, DirectStyleMemo& memo);
     // The pen and the cursor after `written` cells: the pen that of the last of them.
-    void endDirectRun(DirectRun& run, size_t written);
+    void endDirectRun(const DirectRun& run, size_t written);
     // A character whose style the table cannot take: written in the nearest plain one.
     void writeDegradedDirect(DirectRun& run, CellColour colour, char16_t ch);
     void compactStyles();

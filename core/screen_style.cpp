@@ -80,7 +80,7 @@ uint32_t Screen::internDirectStyle(DirectRun& run, CellColour colour, DirectStyl
     return memo.styleBits;
 }
 
-void Screen::endDirectRun(DirectRun& run, size_t written)
+void Screen::endDirectRun(const DirectRun& run, size_t written)
 {
     // The last cell's index, as a compaction within the run may have renumbered it.
     const Cell& last = curLine->cells[curX + written - 1];
