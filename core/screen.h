@@ -349,7 +349,7 @@ struct Screen {
                 if (styleBits == kNoStyleBits) {
                     // The table cannot take the style even after compaction.
                     if (i)
-                        endDirectRun(run, i);
+                        endDirectRun(i);
                     writeDegradedDirect(run, pair.colour, pair.ch);
                     return i + 1;
                 }
@@ -360,7 +360,7 @@ struct Screen {
             std::memcpy(to + i, &cell, sizeof cell);
         }
         if (i)
-            endDirectRun(run, i);
+            endDirectRun(i);
         return i;
     }
     // The hyperlink id given to written cells (0: none), kept by SGR 0.
@@ -469,7 +469,7 @@ private:
     static constexpr uint32_t kNoStyleBits = UINT32_MAX;
     [[gnu::noinline]] uint32_t internDirectStyle(DirectRun& run, CellColour colour, DirectStyleMemo& memo);
     // The pen and the cursor after `written` cells: the pen that of the last of them.
-    void endDirectRun(const DirectRun& run, size_t written);
+    void endDirectRun(size_t written);
     // A character whose style the table cannot take: written in the nearest plain one.
     void writeDegradedDirect(DirectRun& run, CellColour colour, char16_t ch);
     void compactStyles();

@@ -80,11 +80,11 @@ uint32_t Screen::internDirectStyle(DirectRun& run, CellColour colour, DirectStyl
     return memo.styleBits;
 }
 
-void Screen::endDirectRun(const DirectRun& run, size_t written)
+void Screen::endDirectRun(size_t written)
 {
     // The last cell's index, as a compaction within the run may have renumbered it.
     const Cell& last = curLine->cells[curX + written - 1];
-    curAttr = uint16_t(run.attrWord >> 32);
+    curAttr = last.attr;
     curFg = last.fg;
     curBg = last.bg;
     directPenStyle_ = styleOf(last);
