@@ -40,6 +40,12 @@ e2e_unmanaged_windows() {
 }
 
 e2e_cleanup() {
+  local status=$?
+  # A command that failed under set -e ends the script without a word: say so, with vorn's output.
+  if [ "$status" -ne 0 ] && [ -z "${E2E_FAILED:-}" ]; then
+    echo "FAIL: the test ended with status $status on a command that failed" >&2
+    [ -f "$E2E_DIR/vorn.log" ] && { echo "--- vorn output" >&2; tail -n 40 "$E2E_DIR/vorn.log" >&2; }
+  fi
   if [ -n "${E2E_VORN:-}" ]; then kill "$E2E_VORN" 2>/dev/null || true; fi
   /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
   [ -n "${E2E_XVFB:-}" ] && kill "$E2E_XVFB" 2>/dev/null || true
@@ -47,6 +53,7 @@ e2e_cleanup() {
 }
 
 e2e_fail() {
+  E2E_FAILED=1
   echo "FAIL: $*" >&2
   if [ -n "${E2E_DIR:-}" ] && [ -f "$E2E_DIR/vorn.log" ]; then
     echo "--- vorn output" >&2
