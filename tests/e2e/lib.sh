@@ -109,6 +109,17 @@ e2e_wait_window() {
     fi
     sleep 0.2
   done
+  # What there is instead: whether vorn still runs, and the windows of its class, shown or not.
+  if [ -n "${E2E_VORN:-}" ] && kill -0 "$E2E_VORN" 2>/dev/null; then
+    echo "vorn.exe still runs" >&2
+  else
+    echo "vorn.exe has ended" >&2
+  fi
+  local id
+  for id in $(xdotool search --classname 'vorn.exe' 2>/dev/null); do
+    echo "window $id \"$(xdotool getwindowname "$id" 2>&1)\":" \
+      "$(xwininfo -id "$id" 2>&1 | grep -E 'Map State|-geometry' | tr -s ' \n' ' ')" >&2
+  done
   e2e_fail "no vorn window appeared"
 }
 
