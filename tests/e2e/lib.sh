@@ -43,8 +43,7 @@ e2e_cleanup() {
   local status=$?
   # A command that failed under set -e ends the script without a word: say so, with vorn's output.
   if [ "$status" -ne 0 ] && [ -z "${E2E_FAILED:-}" ]; then
-    echo "FAIL: the test ended with status $status on a command that failed" >&2
-    [ -f "$E2E_DIR/vorn.log" ] && { echo "--- vorn output" >&2; tail -n 40 "$E2E_DIR/vorn.log" >&2; }
+    e2e_report "the test ended with status $status on a command that failed"
   fi
   if [ -n "${E2E_VORN:-}" ]; then kill "$E2E_VORN" 2>/dev/null || true; fi
   /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
@@ -52,13 +51,18 @@ e2e_cleanup() {
   rm -rf "$E2E_DIR"
 }
 
-e2e_fail() {
-  E2E_FAILED=1
+# Says why the test fails, followed by the end of vorn's output.
+e2e_report() {
   echo "FAIL: $*" >&2
   if [ -n "${E2E_DIR:-}" ] && [ -f "$E2E_DIR/vorn.log" ]; then
     echo "--- vorn output" >&2
     tail -n 40 "$E2E_DIR/vorn.log" >&2
   fi
+}
+
+e2e_fail() {
+  E2E_FAILED=1
+  e2e_report "$@"
   exit 1
 }
 
