@@ -22,9 +22,9 @@ skinshot() { python3 "$E2E_LIB_DIR/skinshot.py" "$1" "$SKIN_PNG" "${@:2}"; }
 "$probe" awareness >"$E2E_DIR/awareness" 2>&1 || { cat "$E2E_DIR/awareness"; e2e_fail "the manifest was not read"; }
 cat "$E2E_DIR/awareness"
 
-# Writes one registry value; a write that fails is tried again once the server is down, and the
-# test fails with reg's own words after three tries.
-reg_set() { # key, value
+# Writes LogPixels under one key; a write that fails is tried again once the server is down, and
+# the test fails with reg's own words after three tries.
+reg_set() { # key, dots per inch
   local try
   for try in 1 2 3; do
     "$WINELOADER" reg add "$1" /v LogPixels /t REG_DWORD /d "$2" /f >"$E2E_DIR/reg.out" 2>&1 && return 0
