@@ -116,8 +116,10 @@ e2e_wait_window() {
   # What there is instead: whether vorn still runs, and the windows of its class, shown or not.
   if [ -n "${E2E_VORN:-}" ] && kill -0 "$E2E_VORN" 2>/dev/null; then
     echo "vorn.exe still runs" >&2
-  else
-    echo "vorn.exe has ended" >&2
+  elif [ -n "${E2E_VORN:-}" ]; then
+    local status=0
+    wait "$E2E_VORN" 2>/dev/null || status=$?
+    echo "vorn.exe has ended with status $status" >&2
   fi
   local id
   for id in $(xdotool search --classname 'vorn.exe' 2>/dev/null); do
